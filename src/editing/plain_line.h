@@ -1,0 +1,42 @@
+// An input line, result line and key availability held in plain memory, with the edit-box
+// behaviours of the real window: the model that tests and the fuzzers run commands over.
+#pragma once
+
+#include "line_controls.h"
+
+namespace calc {
+
+class PlainLine final : public LineControls {
+public:
+    std::string InputText() const override { return text; }
+    void WriteInputText(const std::string &newText) override;
+    int Caret() const override;
+    int SelectionLength() const override;
+    void SetCaret(int caret) override;
+    void WriteResultText(const std::string &newText) override { resultText = newText; }
+    bool KeysAvailable(KeyGroup group) const override;
+    void SetKeysAvailable(KeyGroup group, bool available) override;
+
+    // What the user does with the mouse or the keys of the edit box itself: select from anchor
+    // to active end (either order), both clamped to the text.
+    void Select(int anchor, int active);
+    // The caller's way in, as `set TEXT` of the driver: text replaced, caret at 0, even when
+    // the text is unchanged.
+    void Reset(const std::string &newText);
+
+    int Anchor() const { return anchor; }
+    int Active() const { return active; }
+    const std::string &ResultText() const { return resultText; }
+
+private:
+    int Clamp(int position) const;
+
+    std::string text;
+    int anchor = 0;
+    int active = 0;
+    std::string resultText;
+    bool hexLettersAvailable = false;
+    bool upperDigitsAvailable = true;
+};
+
+} // namespace calc
