@@ -1,0 +1,149 @@
+// The read-only input line with its own caret, and the keypad's speed button.
+#include "widgets.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+#include <climits>
+
+#include "pictures.h"
+
+namespace calc {
+
+InputLine::InputLine(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+    // The line takes texts of any length; a line edit would cut them at 32,767 characters.
+    setMaxLength(INT_MAX);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &InputLine::RestartCaretBlink);
+    connect(this, &QLineEdit::selectionChanged, this, &InputLine::RestartCaretBlink);
+    ShowSelection(false);
+}
+
+void InputLine::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    // A read-only line edit draws no caret; this one does, where an editable one would.
+    if (!hasFocus() || !caretShown)
+        return;
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const int width = qMax(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+    const QRect cursor = cursorRect();
+    painter.fillRect(QRect(cursor.left() + 5, cursor.top(), width, cursor.height()),
+                     palette().color(QPalette::Text));
+}
+
+void InputLine::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    ShowSelection(true);
+    // Entering the line by the keyboard selects its whole text; a mouse click does not.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason)
+        selectAll();
+    RestartCaretBlink();
+}
+
+void InputLine::focusOutEvent(QFocusEvent *)
+{
+    // A line edit drops its selection when it loses the focus, except to a popup: telling it
+    // so keeps the selection for the next keypad command.
+    QFocusEvent keepSelection(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&keepSelection);
+    ShowSelection(false);
+    caretTimer.stop();
+    caretShown = false;
+    update();
+}
+
+void InputLine::keyPressEvent(QKeyEvent *event)
+{
+    // Only caret keys, selection by Shift and copying reach the line's own handling. Select-all
+    // is no key of this line.
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void InputLine::inputMethodEvent(QInputMethodEvent *event)
+{
+    // An input method's commit would insert text: the line cannot be typed into.
+    event->ignore();
+}
+
+void InputLine::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != caretTimer.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    caretShown = !caretShown;
+    update();
+}
+
+void InputLine::RestartCaretBlink()
+{
+    caretShown = hasFocus();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (caretShown && flash > 0)
+        caretTimer.start(flash / 2, this);
+    else
+        caretTimer.stop();
+    update();
+}
+
+void InputLine::ShowSelection(bool shown)
+{
+    QPalette colours = palette();
+    const QPalette defaults = QApplication::palette(this);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight,
+                         shown ? defaults.color(group, QPalette::Highlight)
+                               : colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText,
+                         shown ? defaults.color(group, QPalette::HighlightedText)
+                               : colours.color(group, QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+SpeedButton::SpeedButton(QWidget *parent, int tag, Glyph glyph)
+    : QToolButton(parent), tag(tag), glyph(glyph)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAutoRaise(false);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+void SpeedButton::paintEvent(QPaintEvent *event)
+{
+    if (glyph == Glyph::None) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    QRectF box = rect();
+    if (isDown())
+        box.translate(1.0, 1.0);
+    PaintGlyph(painter, box, glyph, palette().color(group, QPalette::ButtonText));
+}
+
+} // namespace calc

@@ -1,0 +1,332 @@
+// TForm1: builds the window from its fixed description and adapts its widgets to the
+// evaluator, the editing model and the keyboard mapping.
+#include "calc.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+#include "app/key_translation.h"
+#include "app/pictures.h"
+#include "app/window_description.h"
+#include "editing/command_frame.h"
+
+namespace calc {
+
+TForm1 *Form1 = nullptr;
+std::string ClipText;
+
+namespace {
+
+struct ButtonField {
+    std::string_view name;
+    SpeedButton *TForm1::*field;
+};
+
+// The keypad buttons' fields, in declaration order; each must meet the row of its name.
+constexpr ButtonField ButtonFields[] = {
+    {"one", &TForm1::one},
+    {"two", &TForm1::two},
+    {"three", &TForm1::three},
+    {"four", &TForm1::four},
+    {"five", &TForm1::five},
+    {"seven", &TForm1::seven},
+    {"eight", &TForm1::eight},
+    {"nine", &TForm1::nine},
+    {"zero", &TForm1::zero},
+    {"tochka", &TForm1::tochka},
+    {"BackSpase", &TForm1::BackSpase},
+    {"Delete1", &TForm1::Delete1},
+    {"plus", &TForm1::plus},
+    {"minus", &TForm1::minus},
+    {"mnog", &TForm1::mnog},
+    {"wzero", &TForm1::wzero},
+    {"dil", &TForm1::dil},
+    {"Enter", &TForm1::Enter},
+    {"Last", &TForm1::Last},
+    {"Next", &TForm1::Next},
+    {"Home", &TForm1::Home},
+    {"End1", &TForm1::End1},
+    {"sin1", &TForm1::sin1},
+    {"cos1", &TForm1::cos1},
+    {"tg1", &TForm1::tg1},
+    {"Ctgx", &TForm1::Ctgx},
+    {"modul", &TForm1::modul},
+    {"onetox", &TForm1::onetox},
+    {"xstep2", &TForm1::xstep2},
+    {"clear1", &TForm1::clear1},
+    {"A", &TForm1::A},
+    {"B", &TForm1::B},
+    {"C", &TForm1::C},
+    {"D", &TForm1::D},
+    {"E", &TForm1::E},
+    {"F", &TForm1::F},
+    {"hex", &TForm1::hex},
+    {"six", &TForm1::six},
+    {"SpeedButton1", &TForm1::SpeedButton1},
+    {"ln1", &TForm1::ln1},
+    {"SpeedButton2", &TForm1::SpeedButton2},
+    {"SpeedButton3", &TForm1::SpeedButton3},
+    {"SpeedButton4", &TForm1::SpeedButton4},
+    {"SpeedButton5", &TForm1::SpeedButton5},
+    {"SpeedButton6", &TForm1::SpeedButton6},
+    {"SpeedButton7", &TForm1::SpeedButton7},
+    {"SpeedButton8", &TForm1::SpeedButton8},
+    {"SpeedButton9", &TForm1::SpeedButton9},
+    {"SpeedButton10", &TForm1::SpeedButton10},
+    {"SpeedButton11", &TForm1::SpeedButton11},
+    {"SpeedButton12", &TForm1::SpeedButton12},
+    {"SpeedButton13", &TForm1::SpeedButton13},
+    {"SpeedButton14", &TForm1::SpeedButton14},
+    {"bin", &TForm1::bin},
+    {"SpeedButton16", &TForm1::SpeedButton16},
+    {"SpeedButton17", &TForm1::SpeedButton17},
+    {"Dugi", &TForm1::Dugi},
+};
+
+constexpr bool FieldsMeetRows()
+{
+    std::size_t field = 0;
+    for (const auto &row : Controls) {
+        if (row.kind != ControlKind::Button)
+            continue;
+        if (field >= std::size(ButtonFields) || ButtonFields[field].name != row.name)
+            return false;
+        ++field;
+    }
+    return field == std::size(ButtonFields);
+}
+static_assert(FieldsMeetRows());
+
+constexpr int HexLetterTags[] = {33, 34, 35, 36, 37, 38};
+constexpr int UpperDigitTags[] = {2, 3, 4, 5, 6, 7, 8, 9};
+
+QColor ColourOf(FontColour colour, const QPalette &palette)
+{
+    if (colour.windowText)
+        return palette.color(QPalette::WindowText);
+    return QColor::fromRgb(colour.rgb);
+}
+
+QFont FontOf(const ControlRow &row)
+{
+    QFont font(row.typeface == Typeface::Serif ? QStringLiteral("Times New Roman")
+                                               : QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(row.pixelSize);
+    return font;
+}
+
+QString DefaultSeparator() { return QLocale::system().decimalPoint(); }
+
+} // namespace
+
+std::string WindowLine::InputText() const { return ToSingleByte(form.Edit1->text()); }
+
+void WindowLine::WriteInputText(const std::string &text)
+{
+    const QString unicode = FromSingleByte(text);
+    // The edit box keeps caret and selection when the text does not change, and puts the
+    // caret at 0 when it does; a line edit would put it at the end either way.
+    if (unicode == form.Edit1->text())
+        return;
+    form.Edit1->setText(unicode);
+    form.Edit1->setCursorPosition(0);
+}
+
+int WindowLine::Caret() const
+{
+    const QLineEdit &edit = *form.Edit1;
+    return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+}
+
+int WindowLine::SelectionLength() const
+{
+    return form.Edit1->hasSelectedText() ? form.Edit1->selectionLength() : 0;
+}
+
+void WindowLine::SetCaret(int caret)
+{
+    QLineEdit &edit = *form.Edit1;
+    // -1 drops the selection and keeps the caret at the active end, where it is shown.
+    if (caret < 0)
+        edit.setCursorPosition(edit.cursorPosition());
+    else
+        edit.setCursorPosition(std::min(caret, static_cast<int>(edit.text().size())));
+}
+
+void WindowLine::WriteResultText(const std::string &text)
+{
+    form.Edit2->setText(QString::fromStdString(text));
+}
+
+bool WindowLine::KeysAvailable(KeyGroup group) const
+{
+    return (group == KeyGroup::HexLetters ? form.A : form.two)->isEnabled();
+}
+
+void WindowLine::SetKeysAvailable(KeyGroup group, bool available)
+{
+    const auto setGroup = [&](const auto &tags) {
+        for (const int tag : tags)
+            form.ButtonByTag(tag)->setEnabled(available);
+    };
+    if (group == KeyGroup::HexLetters)
+        setGroup(HexLetterTags);
+    else
+        setGroup(UpperDigitTags);
+}
+
+TForm1::TForm1(SeparatorSource source)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint),
+      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(WindowIcon());
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(WindowFontPixels);
+    setFont(windowFont);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    buttonsByTag.assign(57, nullptr);
+    std::size_t field = 0;
+    for (const ControlRow &row : Controls) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        QWidget *control = nullptr;
+        if (row.kind == ControlKind::Edit) {
+            if (row.name == "Edit1") {
+                Edit1 = new InputLine(this);
+                control = Edit1;
+            } else {
+                Edit2 = new QLineEdit(this);
+                Edit2->setMaxLength(INT_MAX);
+                control = Edit2;
+            }
+        } else {
+            auto *button = new SpeedButton(this, row.tag, row.glyph);
+            this->*ButtonFields[field++].field = button;
+            if (row.glyph == Glyph::None)
+                button->setText(QString::fromUtf8(row.face.data(), qsizetype(row.face.size())));
+            button->setFont(FontOf(row));
+            QPalette colours = button->palette();
+            const QColor colour = ColourOf(row.colour, colours);
+            colours.setColor(QPalette::Active, QPalette::ButtonText, colour);
+            colours.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
+            button->setPalette(colours);
+            button->setEnabled(row.enabledAtStart);
+            if (row.name == "Enter") {
+                connect(button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
+            } else {
+                buttonsByTag[static_cast<std::size_t>(row.tag)] = button;
+                connect(button, &QToolButton::clicked, this,
+                        [this, button] { ButtbuttonClick(button); });
+            }
+            control = button;
+        }
+        control->setObjectName(name);
+        control->setGeometry(row.left, row.top, row.width, row.height);
+        controlsInOrder.push_back(control);
+    }
+    // Tab moves between the two lines only: no button takes the focus.
+    setTabOrder(Edit1, Edit2);
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+
+    setFixedSize(ClientWidth, ClientHeight);
+    move(WindowLeft, WindowTop);
+    ReadDecimalSeparator();
+    // Key preview: the window sees every key press before the control that has the focus.
+    qApp->installEventFilter(this);
+    Form1 = this;
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ButtbuttonClick(SpeedButton *Sender) { RunKeypadCommand(line, Sender->Tag()); }
+
+void TForm1::EnterClick(SpeedButton *)
+{
+    QPalette colours = Edit1->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    Edit1->setPalette(colours);
+    RunEvaluateCommand(line, decimalSeparator.toStdString());
+}
+
+void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift)
+{
+    calc::FormKeyDown(*this, Key, Shift, ClipText);
+}
+
+SpeedButton *TForm1::ButtonByName(const QString &name) const
+{
+    for (QWidget *control : controlsInOrder) {
+        if (control->objectName() == name)
+            return qobject_cast<SpeedButton *>(control);
+    }
+    return nullptr;
+}
+
+SpeedButton *TForm1::ButtonByTag(int tag) const
+{
+    if (tag < 0 || tag >= static_cast<int>(buttonsByTag.size()))
+        return nullptr;
+    return buttonsByTag[static_cast<std::size_t>(tag)];
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key press passes the application several times (window, focused control, parents);
+    // the handler takes it once, on its way to the focused control, which then handles it too.
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        QWidget *target = QApplication::focusWidget();
+        if (watched == (target ? static_cast<QObject *>(target) : this)
+            && (target == nullptr || target->window() == this)) {
+            const VirtualKey key = TranslateKey(*static_cast<QKeyEvent *>(event));
+            if (key.code != 0)
+                FormKeyDown(key.code, key.shift);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ReadDecimalSeparator()
+{
+    const QString separator = separatorSource();
+    // The first character of the regional separator, or "." when the settings give none.
+    if (separator.isEmpty())
+        decimalSeparator = QStringLiteral(".");
+    else
+        decimalSeparator = separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+}
+
+void TForm1::PerformClick(int tag)
+{
+    // A click performed by code runs the handler even on a disabled button.
+    if (SpeedButton *button = ButtonByTag(tag))
+        ButtbuttonClick(button);
+}
+
+void TForm1::PerformEnterClick() { EnterClick(Enter); }
+
+void TForm1::Close() { close(); }
+
+} // namespace calc

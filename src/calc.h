@@ -1,0 +1,110 @@
+// The calculator's window TForm1: its 59 controls and three handlers, adapting the widgets to
+// the evaluator, the editing model and the keyboard mapping.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/widgets.h"
+#include "editing/line_controls.h"
+#include "evaluator/evaluate_command.h"
+#include "keyboard/form_key_down.h"
+
+class QLineEdit;
+
+namespace calc {
+
+// The input line, the result line and the availability-switched keys of a TForm1, seen through
+// the interfaces of the commands and of the "=" command.
+class WindowLine final : public LineControls, public EvaluateLine {
+public:
+    explicit WindowLine(class TForm1 &form) : form(form) {}
+
+    std::string InputText() const override;
+    void WriteInputText(const std::string &text) override;
+    int Caret() const override;
+    int SelectionLength() const override;
+    void SetCaret(int caret) override;
+    void WriteResultText(const std::string &text) override;
+    bool KeysAvailable(KeyGroup group) const override;
+    void SetKeysAvailable(KeyGroup group, bool available) override;
+
+private:
+    TForm1 &form;
+};
+
+class TForm1 final : public QWidget, private KeyboardControls {
+    Q_OBJECT
+public:
+    // Where the decimal separator of the regional settings comes from; tests put their own.
+    using SeparatorSource = std::function<QString()>;
+
+    explicit TForm1(SeparatorSource separatorSource = {});
+    ~TForm1() override;
+
+    // The controls, in declaration order.
+    InputLine *Edit1 = nullptr;
+    SpeedButton *one = nullptr, *two = nullptr, *three = nullptr, *four = nullptr,
+                *five = nullptr, *seven = nullptr, *eight = nullptr, *nine = nullptr,
+                *zero = nullptr, *tochka = nullptr, *BackSpase = nullptr, *Delete1 = nullptr,
+                *plus = nullptr, *minus = nullptr, *mnog = nullptr, *wzero = nullptr,
+                *dil = nullptr, *Enter = nullptr, *Last = nullptr, *Next = nullptr,
+                *Home = nullptr, *End1 = nullptr, *sin1 = nullptr, *cos1 = nullptr,
+                *tg1 = nullptr, *Ctgx = nullptr, *modul = nullptr, *onetox = nullptr,
+                *xstep2 = nullptr, *clear1 = nullptr, *A = nullptr, *B = nullptr, *C = nullptr,
+                *D = nullptr, *E = nullptr, *F = nullptr, *hex = nullptr, *six = nullptr,
+                *SpeedButton1 = nullptr, *ln1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
+                *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
+                *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
+                *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
+                *SpeedButton14 = nullptr, *bin = nullptr, *SpeedButton16 = nullptr,
+                *SpeedButton17 = nullptr, *Dugi = nullptr;
+
+    // The handlers.
+    void ButtbuttonClick(SpeedButton *Sender);
+    void FormKeyDown(std::uint16_t Key, ShiftState Shift);
+    void EnterClick(SpeedButton *Sender);
+
+    // Every control in declaration order, for the driver and the tests.
+    const std::vector<QWidget *> &ControlsInOrder() const { return controlsInOrder; }
+    SpeedButton *ButtonByName(const QString &name) const;
+    SpeedButton *ButtonByTag(int tag) const;
+    QString DecimalSeparator() const { return decimalSeparator; }
+    // The two lines and the key groups as the commands see them.
+    WindowLine &Lines() { return line; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    LineControls &Line() override { return line; }
+    void PerformClick(int tag) override;
+    void PerformEnterClick() override;
+    void Close() override;
+
+    void ReadDecimalSeparator();
+
+    WindowLine line{*this};
+    SeparatorSource separatorSource;
+    QString decimalSeparator = QStringLiteral(".");
+    std::vector<QWidget *> controlsInOrder;
+    std::vector<SpeedButton *> buttonsByTag;
+};
+
+// The one window, once it is created.
+extern TForm1 *Form1;
+// The internal clipboard, apart from the system's.
+extern std::string ClipText;
+
+// The input line's single-byte text and the widget's Unicode text.
+std::string ToSingleByte(const QString &text);
+QString FromSingleByte(const std::string &text);
+
+} // namespace calc

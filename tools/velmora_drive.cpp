@@ -1,0 +1,405 @@
+// velmora-drive: the real calculator window driven by a script of user actions, delivered as
+// the window system's mouse and key events, for tests and outside checks.
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTextStream>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/window_description.h"
+#include "calc.h"
+
+namespace {
+
+using calc::TForm1;
+
+std::string JsonString(const QString &text)
+{
+    std::string out = "\"";
+    for (const char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (byte < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+const char *Bool(bool value) { return value ? "true" : "false"; }
+
+std::string ColourText(const QColor &colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(),
+                  colour.blue());
+    return text;
+}
+
+// A key as a US keyboard with Num Lock on produces it.
+struct KeySpec {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers extra; // the numeric pad's keys carry the keypad flag
+};
+
+struct NamedKey {
+    const char *name;
+    Qt::Key key;
+    const char *text;
+    Qt::Key shiftedKey; // Key_unknown: Shift changes nothing but the modifier
+    const char *shiftedText;
+    bool keypad;
+};
+
+constexpr NamedKey Keys[] = {
+    {"0", Qt::Key_0, "0", Qt::Key_ParenRight, ")", false},
+    {"1", Qt::Key_1, "1", Qt::Key_Exclam, "!", false},
+    {"2", Qt::Key_2, "2", Qt::Key_At, "@", false},
+    {"3", Qt::Key_3, "3", Qt::Key_NumberSign, "#", false},
+    {"4", Qt::Key_4, "4", Qt::Key_Dollar, "$", false},
+    {"5", Qt::Key_5, "5", Qt::Key_Percent, "%", false},
+    {"6", Qt::Key_6, "6", Qt::Key_AsciiCircum, "^", false},
+    {"7", Qt::Key_7, "7", Qt::Key_Ampersand, "&", false},
+    {"8", Qt::Key_8, "8", Qt::Key_Asterisk, "*", false},
+    {"9", Qt::Key_9, "9", Qt::Key_ParenLeft, "(", false},
+    {"Num0", Qt::Key_0, "0", Qt::Key_unknown, "0", true},
+    {"Num1", Qt::Key_1, "1", Qt::Key_unknown, "1", true},
+    {"Num2", Qt::Key_2, "2", Qt::Key_unknown, "2", true},
+    {"Num3", Qt::Key_3, "3", Qt::Key_unknown, "3", true},
+    {"Num4", Qt::Key_4, "4", Qt::Key_unknown, "4", true},
+    {"Num5", Qt::Key_5, "5", Qt::Key_unknown, "5", true},
+    {"Num6", Qt::Key_6, "6", Qt::Key_unknown, "6", true},
+    {"Num7", Qt::Key_7, "7", Qt::Key_unknown, "7", true},
+    {"Num8", Qt::Key_8, "8", Qt::Key_unknown, "8", true},
+    {"Num9", Qt::Key_9, "9", Qt::Key_unknown, "9", true},
+    {"NumMultiply", Qt::Key_Asterisk, "*", Qt::Key_unknown, "*", true},
+    {"NumAdd", Qt::Key_Plus, "+", Qt::Key_unknown, "+", true},
+    {"NumSubtract", Qt::Key_Minus, "-", Qt::Key_unknown, "-", true},
+    {"NumDecimal", Qt::Key_Period, ".", Qt::Key_unknown, ".", true},
+    {"NumDivide", Qt::Key_Slash, "/", Qt::Key_unknown, "/", true},
+    {"Minus", Qt::Key_Minus, "-", Qt::Key_Underscore, "_", false},
+    {"Equal", Qt::Key_Equal, "=", Qt::Key_Plus, "+", false},
+    {"Period", Qt::Key_Period, ".", Qt::Key_Greater, ">", false},
+    {"Comma", Qt::Key_Comma, ",", Qt::Key_Less, "<", false},
+    {"Slash", Qt::Key_Slash, "/", Qt::Key_Question, "?", false},
+    {"Enter", Qt::Key_Return, "\r", Qt::Key_unknown, "\r", false},
+    {"Esc", Qt::Key_Escape, "\x1b", Qt::Key_unknown, "\x1b", false},
+    {"Backspace", Qt::Key_Backspace, "\b", Qt::Key_unknown, "\b", false},
+    {"Delete", Qt::Key_Delete, "\x7f", Qt::Key_unknown, "\x7f", false},
+    {"Tab", Qt::Key_Tab, "\t", Qt::Key_Backtab, "\t", false},
+    {"Left", Qt::Key_Left, "", Qt::Key_unknown, "", false},
+    {"Right", Qt::Key_Right, "", Qt::Key_unknown, "", false},
+    {"Up", Qt::Key_Up, "", Qt::Key_unknown, "", false},
+    {"Down", Qt::Key_Down, "", Qt::Key_unknown, "", false},
+    {"Home", Qt::Key_Home, "", Qt::Key_unknown, "", false},
+    {"End", Qt::Key_End, "", Qt::Key_unknown, "", false},
+    {"Space", Qt::Key_Space, " ", Qt::Key_unknown, " ", false},
+};
+
+std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers modifiers)
+{
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    if (name.size() == 1 && name.at(0) >= QLatin1Char('A') && name.at(0) <= QLatin1Char('Z')) {
+        const char letter = name.at(0).toLatin1();
+        QString text = QString(QChar(shift ? letter : letter - 'A' + 'a'));
+        // Ctrl with a letter types its control character.
+        if (ctrl)
+            text = QString(QChar(letter - 'A' + 1));
+        return KeySpec{static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), text, {}};
+    }
+    for (const NamedKey &key : Keys) {
+        if (name != QLatin1String(key.name))
+            continue;
+        const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
+        return KeySpec{shifted ? key.shiftedKey : key.key,
+                       QString::fromLatin1(shifted ? key.shiftedText : key.text),
+                       key.keypad ? Qt::KeypadModifier : Qt::NoModifier};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParsePosition(const QString &word)
+{
+    if (word.isEmpty())
+        return std::nullopt;
+    long long value = 0;
+    for (const QChar c : word) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = std::min<long long>(value * 10 + (c.unicode() - '0'), 1LL << 40);
+    }
+    return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+class Driver {
+public:
+    explicit Driver(TForm1 &form) : form(form) {}
+
+    // Runs one script line; false when the line is malformed.
+    bool Run(const QString &line)
+    {
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        const QString action = space < 0 ? line : line.left(space);
+        const QString rest = space < 0 ? QString() : line.mid(space + 1);
+        const QStringList words = rest.isEmpty() ? QStringList() : rest.split(QLatin1Char(' '));
+
+        if (action == QLatin1String("set"))
+            return Act([&] { Set(rest); });
+        if (action == QLatin1String("state") && words.isEmpty())
+            return State(), true;
+        if (action == QLatin1String("layout") && words.isEmpty())
+            return Act([&] { Layout(); });
+        if (action == QLatin1String("click") && words.size() == 1) {
+            calc::SpeedButton *button = form.ButtonByName(words[0]);
+            return button && Act([&] { Click(*button); });
+        }
+        if (action == QLatin1String("key") && words.size() == 1)
+            return Key(words[0]);
+        if (action == QLatin1String("caret") && words.size() == 1) {
+            const auto position = ParsePosition(words[0]);
+            return position && Act([&] { Select(*position, *position); });
+        }
+        if (action == QLatin1String("select") && words.size() == 2) {
+            const auto anchor = ParsePosition(words[0]);
+            const auto active = ParsePosition(words[1]);
+            return anchor && active && Act([&] { Select(*anchor, *active); });
+        }
+        if (action == QLatin1String("focus") && words.size() == 1) {
+            QLineEdit *edit = words[0] == QLatin1String("Edit1")   ? form.Edit1
+                              : words[0] == QLatin1String("Edit2") ? form.Edit2
+                                                                   : nullptr;
+            return edit && Act([&] { edit->setFocus(Qt::MouseFocusReason); });
+        }
+        if (action == QLatin1String("separator") && rest.size() >= 1)
+            return Act([&] { Separator(rest); });
+        if (action == QLatin1String("screenshot") && !rest.isEmpty())
+            return Act([&] { Screenshot(rest); });
+        return false;
+    }
+
+    static QString separator;
+
+private:
+    bool Open() const { return form.isVisible(); }
+
+    // Every action but `state` is skipped once the window has closed.
+    template<class Action> bool Act(Action action)
+    {
+        if (!Open())
+            return true;
+        action();
+        Settle();
+        return true;
+    }
+
+    static void Settle()
+    {
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+
+    void Set(const QString &text)
+    {
+        form.Edit1->setText(text);
+        form.Edit1->setCursorPosition(0);
+    }
+
+    void Select(int anchor, int active)
+    {
+        const int length = static_cast<int>(form.Edit1->text().size());
+        anchor = std::min(anchor, length);
+        active = std::min(active, length);
+        if (anchor == active)
+            form.Edit1->setCursorPosition(active);
+        else
+            form.Edit1->setSelection(anchor, active - anchor);
+    }
+
+    void Click(calc::SpeedButton &button)
+    {
+        const QPoint centre = button.mapTo(&form, button.rect().center());
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+
+    bool Key(const QString &chord)
+    {
+        Qt::KeyboardModifiers modifiers;
+        QString name = chord;
+        for (;;) {
+            if (name.startsWith(QLatin1String("Shift+")) && name.size() > 6) {
+                modifiers |= Qt::ShiftModifier;
+                name = name.mid(6);
+            } else if (name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5) {
+                modifiers |= Qt::ControlModifier;
+                name = name.mid(5);
+            } else if (name.startsWith(QLatin1String("Alt+")) && name.size() > 4) {
+                modifiers |= Qt::AltModifier;
+                name = name.mid(4);
+            } else {
+                break;
+            }
+        }
+        const auto key = ParseKeyName(name, modifiers);
+        if (!key)
+            return false;
+        return Act([&] {
+            QWindow *window = form.windowHandle();
+            QTest::sendKeyEvent(QTest::Press, window, key->key, key->text, modifiers | key->extra);
+            if (Open())
+                QTest::sendKeyEvent(QTest::Release, window, key->key, key->text,
+                                    modifiers | key->extra);
+        });
+    }
+
+    void Separator(const QString &character)
+    {
+        separator = character;
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    }
+
+    void Screenshot(const QString &file)
+    {
+        if (!form.grab().save(file, "PNG"))
+            std::cerr << "velmora-drive: cannot write " << file.toStdString() << "\n";
+    }
+
+    void State()
+    {
+        if (!Open()) {
+            std::cout << "{\"open\": false}\n" << std::flush;
+            return;
+        }
+        calc::WindowLine &line = form.Lines();
+        QWidget *focus = QApplication::focusWidget();
+        const char *focusName = focus == form.Edit1   ? "\"Edit1\""
+                                : focus == form.Edit2 ? "\"Edit2\""
+                                                      : "null";
+        std::cout << "{\"input\": " << JsonString(form.Edit1->text())
+                  << ", \"caret\": " << line.Caret() << ", \"sel\": " << line.SelectionLength()
+                  << ", \"result\": " << JsonString(form.Edit2->text())
+                  << ", \"hex\": " << Bool(line.KeysAvailable(calc::KeyGroup::HexLetters))
+                  << ", \"upper\": " << Bool(line.KeysAvailable(calc::KeyGroup::UpperDigits))
+                  << ", \"clip\": " << JsonString(calc::FromSingleByte(calc::ClipText))
+                  << ", \"focus\": " << focusName << ", \"open\": true}\n"
+                  << std::flush;
+    }
+
+    void Layout()
+    {
+        const bool resizable = form.minimumSize() != form.maximumSize();
+        const bool maximizable = form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+        std::cout << "{\"caption\": " << JsonString(form.windowTitle())
+                  << ", \"left\": " << form.pos().x() << ", \"top\": " << form.pos().y()
+                  << ", \"clientWidth\": " << form.width()
+                  << ", \"clientHeight\": " << form.height()
+                  << ", \"resizable\": " << Bool(resizable)
+                  << ", \"maximizable\": " << Bool(maximizable) << ", \"controls\": [";
+        const auto &controls = form.ControlsInOrder();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const QWidget *control = controls[i];
+            const calc::ControlRow &row = calc::Controls[i];
+            const auto *button = qobject_cast<const calc::SpeedButton *>(control);
+            const bool isGlyph = row.glyph != calc::Glyph::None && row.face.empty();
+            const QString face = isGlyph ? QStringLiteral("glyph")
+                                         : QString::fromUtf8(row.face.data(),
+                                                             qsizetype(row.face.size()));
+            const QColor colour = button
+                ? control->palette().color(QPalette::Active, QPalette::ButtonText)
+                : control->palette().color(QPalette::Active, QPalette::Text);
+            std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(control->objectName())
+                      << ", \"kind\": \"" << (button ? "button" : "edit") << "\""
+                      << ", \"tag\": " << (button ? button->Tag() : 0)
+                      << ", \"face\": " << JsonString(face)
+                      << ", \"left\": " << control->x() << ", \"top\": " << control->y()
+                      << ", \"width\": " << control->width()
+                      << ", \"height\": " << control->height()
+                      << ", \"enabled\": " << Bool(control->isEnabled())
+                      << ", \"focusable\": " << Bool(control->focusPolicy() != Qt::NoFocus)
+                      << ", \"color\": \"" << ColourText(colour) << "\"}";
+        }
+        std::cout << "]}\n" << std::flush;
+    }
+
+    TForm1 &form;
+};
+
+QString Driver::separator;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    calc::PrepareApplication();
+
+    QFile script;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1] == QLatin1String("--help"))) {
+        std::cerr << "usage: velmora-drive [FILE]\n"
+                     "Runs a script of actions (click, key, set, caret, select, focus, separator,\n"
+                     "state, layout, screenshot) against the calculator window.\n";
+        return arguments.size() == 2 ? 0 : 2;
+    }
+    if (arguments.size() == 2) {
+        script.setFileName(arguments[1]);
+        if (!script.open(QIODevice::ReadOnly)) {
+            std::cerr << "velmora-drive: cannot read " << arguments[1].toStdString() << "\n";
+            return 2;
+        }
+    } else if (!script.open(stdin, QIODevice::ReadOnly)) {
+        std::cerr << "velmora-drive: cannot read standard input\n";
+        return 2;
+    }
+
+    Driver::separator = QLocale::system().decimalPoint();
+    TForm1 form([] { return Driver::separator; });
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form, 5000))
+        std::cerr << "velmora-drive: the window did not become active\n";
+
+    Driver driver(form);
+    long lineNumber = 0;
+    while (!script.atEnd()) {
+        QByteArray bytes = script.readLine();
+        ++lineNumber;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (bytes.isEmpty() || bytes.startsWith('#'))
+            continue;
+        if (!driver.Run(QString::fromUtf8(bytes))) {
+            std::cerr << "velmora-drive: line " << lineNumber << ": not an action: "
+                      << bytes.toStdString() << "\n";
+            return 2;
+        }
+    }
+    return 0;
+}
