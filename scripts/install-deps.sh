@@ -6,7 +6,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils xclip
     fonts-liberation2 fonts-dejavu-core
 )
 if [ "${VELMORA_EXTRA_PACKAGES:-}" != "" ]; then
