@@ -13,16 +13,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
@@ -52,14 +48,15 @@ check "size" "329x280" "${WIDTH}x${HEIGHT}"
 
 # A click at the centre of a control given by its place in the window.
 click() { xdotool mousemove $((306 + $1 + $3 / 2)) $((192 + $2 + $4 / 2)) click 1; sleep 0.05; }
-# The result line's text, read through the system clipboard: click into it, select all, copy.
+# The result line's text, read through the system clipboard: click into it, select it from the
+# end to the start, copy. (Ctrl+A would also reach the keyboard handler as the A key.)
 result() {
     click 10 36 311 21
-    xdotool key ctrl+a ctrl+c
+    xdotool key End shift+Home ctrl+c
     sleep 0.2
     xclip -o -selection clipboard 2>/dev/null || true
 }
-key() { xdotool key --window "$window" "$@"; sleep 0.05; }
+key() { xdotool key "$@"; sleep 0.05; }
 
 # sin(3) with the mouse: sin, 3, =.
 click 200 186 27 25   # sin1
@@ -80,13 +77,14 @@ check "Shift+4 begins a hexadecimal literal" "255" "$(result)"
 
 click 10 66 43 25
 click 10 10 311 21
-key shift+5 1 0 1 Return
-check "Shift+5 begins a binary literal" "5" "$(result)"
-
-click 10 66 43 25
-click 10 10 311 21
 key 3 shift+6 2 Return
 check "Shift+6 raises to a power" "9" "$(result)"
+
+# After a binary literal the upper digit keys stay off until an operator: test it last.
+click 10 66 43 25
+click 10 10 311 21
+key shift+5 1 0 1 Return
+check "Shift+5 begins a binary literal" "5" "$(result)"
 
 # Esc closes the window and ends the program with exit code 0.
 click 10 10 311 21

@@ -293,7 +293,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         QWidget *target = QApplication::focusWidget();
         if (watched == (target ? static_cast<QObject *>(target) : this)
             && (target == nullptr || target->window() == this)) {
-            const VirtualKey key = TranslateKey(*static_cast<QKeyEvent *>(event));
+            const TranslatedKey key = TranslateKey(*static_cast<QKeyEvent *>(event));
             if (key.code != 0)
                 FormKeyDown(key.code, key.shift);
         }

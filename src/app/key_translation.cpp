@@ -5,15 +5,27 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "keyboard/virtual_keys.h"
+
 namespace calc {
 
 namespace {
 
-constexpr std::uint16_t VkBack = 8, VkReturn = 13, VkEscape = 27, VkDelete = 46;
-constexpr std::uint16_t VkNumpad0 = 96, VkMultiply = 106, VkAdd = 107, VkSubtract = 109,
-                        VkDecimal = 110, VkDivide = 111;
-constexpr std::uint16_t VkOemPlus = 187, VkOemComma = 188, VkOemMinus = 189, VkOemPeriod = 190,
-                        VkOemSlash = 191;
+constexpr std::uint16_t VkBack = KeyCode(VirtualKey::Backspace);
+constexpr std::uint16_t VkReturn = KeyCode(VirtualKey::Enter);
+constexpr std::uint16_t VkEscape = KeyCode(VirtualKey::Esc);
+constexpr std::uint16_t VkDelete = KeyCode(VirtualKey::Delete);
+constexpr std::uint16_t VkNumpad0 = KeyCode(VirtualKey::Num0);
+constexpr std::uint16_t VkMultiply = KeyCode(VirtualKey::NumMultiply);
+constexpr std::uint16_t VkAdd = KeyCode(VirtualKey::NumAdd);
+constexpr std::uint16_t VkSubtract = KeyCode(VirtualKey::NumSubtract);
+constexpr std::uint16_t VkDecimal = KeyCode(VirtualKey::NumDecimal);
+constexpr std::uint16_t VkDivide = KeyCode(VirtualKey::NumDivide);
+constexpr std::uint16_t VkOemPlus = KeyCode(VirtualKey::Equal);
+constexpr std::uint16_t VkOemComma = KeyCode(VirtualKey::Comma);
+constexpr std::uint16_t VkOemMinus = KeyCode(VirtualKey::Minus);
+constexpr std::uint16_t VkOemPeriod = KeyCode(VirtualKey::Period);
+constexpr std::uint16_t VkOemSlash = KeyCode(VirtualKey::Slash);
 
 // X key codes of the US keyboard's letter keys, for layouts whose letters are not Latin.
 struct KeycodeLetter {
@@ -102,7 +114,7 @@ constexpr QtPadKey PadKeys[] = {
     {Qt::Key_Enter, VkReturn},      {Qt::Key_Return, VkReturn}, {Qt::Key_Delete, VkDelete},
 };
 
-VirtualKey FromQtKey(const QKeyEvent &event, ShiftState shift)
+TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift)
 {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
@@ -127,7 +139,7 @@ VirtualKey FromQtKey(const QKeyEvent &event, ShiftState shift)
 
 } // namespace
 
-VirtualKey TranslateKey(const QKeyEvent &event)
+TranslatedKey TranslateKey(const QKeyEvent &event)
 {
     ShiftState shift;
     shift.shift = event.modifiers().testFlag(Qt::ShiftModifier);

@@ -9,7 +9,7 @@ class QKeyEvent;
 
 namespace calc {
 
-struct VirtualKey {
+struct TranslatedKey {
     std::uint16_t code = 0; // 0: a key the keyboard handler does not know
     ShiftState shift;
 };
@@ -17,6 +17,6 @@ struct VirtualKey {
 // On X11 the physical key decides (its key code, or the numeric pad's key symbol), whatever
 // the layout; on Windows the native virtual key; elsewhere (the offscreen platform of the
 // tests) Qt's key and modifiers, read as a US keyboard.
-VirtualKey TranslateKey(const QKeyEvent &event);
+TranslatedKey TranslateKey(const QKeyEvent &event);
 
 } // namespace calc
