@@ -46,8 +46,10 @@ void Radical(QPainter &painter, qreal hookLeft, qreal barLeft, qreal barRight, q
     path.lineTo(barLeft - 3.0, bottom);
     path.lineTo(barLeft, top);
     path.lineTo(barRight, top);
+    painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+    painter.restore();
 }
 
 void Arrow(QPainter &painter, bool pointsLeft)
@@ -60,8 +62,10 @@ void Arrow(QPainter &painter, bool pointsLeft)
             p.setX(-p.x());
     }
     shape.translate(DesignBox / 2.0, DesignBox / 2.0);
+    painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(shape);
+    painter.restore();
 }
 
 } // namespace
