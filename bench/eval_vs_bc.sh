@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Times velmora-eval and `bc -l` on the same file of short arithmetic lines, side by side.
+# Usage: bench/eval_vs_bc.sh [VELMORA_EVAL [LINES]]   (defaults: build/bin/velmora-eval, 1000000)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+eval_tool="${1:-build/bin/velmora-eval}"
+lines="${2:-1000000}"
+command -v bc >/dev/null || { echo "bc is not installed" >&2; exit 1; }
+[ -x "$eval_tool" ] || { echo "no $eval_tool: build first" >&2; exit 1; }
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Lines such as «37.5*(12-4.25)/3+8» that both read alike: decimal literals, + - * /, one pair of
+# parentheses holding a sum of positive numbers, so no divisor is zero.
+awk -v n="$lines" 'BEGIN {
+    srand(2024);
+    split("+ - * /", ops, " ");
+    for (i = 0; i < n; i++) {
+        terms = 2 + int(rand() * 4);
+        open = int(rand() * terms);
+        line = "";
+        for (t = 0; t < terms; t++) {
+            # Inside the parentheses only "+", so that no divisor is zero.
+            if (t > 0) line = line (t == open + 1 ? "+" : ops[1 + int(rand() * 4)]);
+            if (t == open && t < terms - 1) line = line "(";
+            number = 1 + int(rand() * 999);
+            if (rand() < 0.4) number = number "." int(rand() * 100);
+            line = line number;
+            if (t == open + 1 && open < terms - 1) line = line ")";
+        }
+        print line;
+    }
+}' >"$work/input.txt"
+
+seconds() {
+    local start end
+    start=$(date +%s.%N)
+    "$@" <"$work/input.txt" >"$work/output.txt"
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc -l
+}
+
+eval_seconds=$(LC_ALL=C seconds "$eval_tool")
+eval_lines=$(wc -l <"$work/output.txt")
+bc_seconds=$(LC_ALL=C seconds bc -l)
+bc_lines=$(wc -l <"$work/output.txt")
+
+rate() { echo "$1 / $2" | bc -l | xargs printf '%.0f'; }
+printf 'lines:        %d (%s bytes)\n' "$lines" "$(wc -c <"$work/input.txt")"
+printf 'velmora-eval: %6.3f s, %9s lines/s (%d output lines)\n' "$eval_seconds" \
+    "$(rate "$lines" "$eval_seconds")" "$eval_lines"
+printf 'bc -l:        %6.3f s, %9s lines/s (%d output lines)\n' "$bc_seconds" \
+    "$(rate "$lines" "$bc_seconds")" "$bc_lines"
+printf 'ratio:        velmora-eval is %.1f times as fast as bc -l\n' \
+    "$(echo "$bc_seconds / $eval_seconds" | bc -l)"

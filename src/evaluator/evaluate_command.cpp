@@ -1,0 +1,65 @@
+// The "=" command's steps that need no window: evaluate, then write the value or a message.
+#include "evaluate_command.h"
+
+#include <limits>
+
+#include "evaluator.h"
+#include "number_format.h"
+#include "status_messages.h"
+#include "x87.h"
+
+namespace calc {
+
+namespace {
+
+// ScanPos is a 32-bit position that may run past the end by one step for every unclosed "(",
+// so a text must leave that much room below the largest position.
+constexpr std::size_t kMaxExprLength
+    = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - kMaxNestingDepth - 16;
+
+// Runs ParseSum over ExprText and returns the result line's text. Every failure raised while it
+// runs (a floating-point failure, nesting beyond the bound, running out of memory, anything)
+// becomes status 3 and leaves ResultValue as it was; statuses 1 and 2 keep the value. The text is
+// made before the caller's floating-point environment comes back, so that no extended value is
+// touched after it: even a load of one changes the condition codes of the status word.
+std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSeparator)
+{
+    if (state.ExprText.size() > kMaxExprLength) {
+        state.ErrorCode = 3;
+        return std::string(StatusMessage(state.ErrorCode));
+    }
+    x87::EvaluationEnvironment environment;
+    try {
+        state.nestingDepth = 0;
+        const long double value = ParseSum();
+        state.ResultValue = value;
+    } catch (...) {
+        state.ErrorCode = 3; // overrides a status 1 or 2 set earlier
+    }
+    if (state.ErrorCode != 0)
+        return std::string(StatusMessage(state.ErrorCode));
+    return FormatGeneral(state.ResultValue, decimalSeparator);
+}
+
+} // namespace
+
+void RunEvaluateCommand(EvaluateLine &line, const std::string &decimalSeparator)
+{
+    EvaluatorState &state = TheEvaluatorState();
+    state.ScanPos = 1;
+    state.ErrorCode = 0;
+    state.ExprText = line.InputText();
+    // An empty line evaluates nothing: the result line keeps its text, the caret stays.
+    if (state.ExprText.empty())
+        return;
+
+    const std::string resultText = EvaluateExprText(state, decimalSeparator);
+    line.WriteResultText(resultText);
+    if (state.ErrorCode == 0) {
+        state.ExprText = line.InputText();
+        line.SetCaret(static_cast<int>(state.ExprText.size()));
+    }
+    // After a message the caret and selection stay where they were.
+}
+
+} // namespace calc
