@@ -4,10 +4,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    clang libclang-rt-14-dev
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     fonts-liberation2 fonts-dejavu-core
+    desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
 )
 if [ "${VELMORA_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$VELMORA_EXTRA_PACKAGES"

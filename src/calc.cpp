@@ -10,6 +10,7 @@
 #include <climits>
 #include <string_view>
 
+#include "app/accessibility.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
@@ -236,6 +237,7 @@ TForm1::TForm1(SeparatorSource source)
         control->setGeometry(row.left, row.top, row.width, row.height);
         controlsInOrder.push_back(control);
     }
+    DescribeControls(*this);
     // Tab moves between the two lines only: no button takes the focus.
     setTabOrder(Edit1, Edit2);
     Edit1->setFocus(Qt::ActiveWindowFocusReason);

@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     calc::PrepareApplication();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     calc::TForm1 window;
     window.show();
     application.exec();
