@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/accessibility.h"
+#include "app/application.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
@@ -113,14 +114,6 @@ QColor ColourOf(FontColour colour, const QPalette &palette)
     return QColor::fromRgb(colour.rgb);
 }
 
-QFont FontOf(const ControlRow &row)
-{
-    QFont font(row.typeface == Typeface::Serif ? QStringLiteral("Times New Roman")
-                                               : QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(row.pixelSize);
-    return font;
-}
-
 QString DefaultSeparator() { return QLocale::system().decimalPoint(); }
 
 } // namespace
@@ -190,9 +183,7 @@ TForm1::TForm1(SeparatorSource source)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(DesignFont(Typeface::SansSerif, WindowFontPixels));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -217,12 +208,8 @@ TForm1::TForm1(SeparatorSource source)
             this->*ButtonFields[field++].field = button;
             if (row.glyph == Glyph::None)
                 button->setText(QString::fromUtf8(row.face.data(), qsizetype(row.face.size())));
-            button->setFont(FontOf(row));
-            QPalette colours = button->palette();
-            const QColor colour = ColourOf(row.colour, colours);
-            colours.setColor(QPalette::Active, QPalette::ButtonText, colour);
-            colours.setColor(QPalette::Inactive, QPalette::ButtonText, colour);
-            button->setPalette(colours);
+            button->setFont(DesignFont(row.typeface, row.pixelSize));
+            button->SetCaptionColour(ColourOf(row.colour, palette()));
             button->setEnabled(row.enabledAtStart);
             if (row.name == "Enter") {
                 connect(button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });

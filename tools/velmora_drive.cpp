@@ -328,7 +328,7 @@ private:
                                          : QString::fromUtf8(row.face.data(),
                                                              qsizetype(row.face.size()));
             const QColor colour = button
-                ? control->palette().color(QPalette::Active, QPalette::ButtonText)
+                ? button->CaptionColour()
                 : control->palette().color(QPalette::Active, QPalette::Text);
             std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(control->objectName())
                       << ", \"kind\": \"" << (button ? "button" : "edit") << "\""

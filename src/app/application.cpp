@@ -1,19 +1,25 @@
-// Set-up shared by the program and the driver, after the application object exists.
+// Set-up shared by the program and the driver, and the window's fonts.
 #include "application.h"
 
-#include <QFont>
+#include <QStringList>
 
 #include <clocale>
 
+#include "window_description.h"
+
 namespace calc {
 
-void PrepareApplication()
+void PrepareApplication() { std::setlocale(LC_NUMERIC, "C"); }
+
+QFont DesignFont(Typeface typeface, int pixelSize)
 {
-    std::setlocale(LC_NUMERIC, "C");
-    // The window's design faces, by the nearest faces of the system.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
+    QFont font;
+    if (typeface == Typeface::Serif)
+        font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+    else
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")});
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 } // namespace calc

@@ -1,10 +1,18 @@
 // What the program and the driver do alike before the window is built.
 #pragma once
 
+#include <QFont>
+
 namespace calc {
 
-// Font substitutes for the window's typefaces, and a numeric C locale for the C library
-// (the application object sets it from the environment, which would put commas into numbers).
+// A numeric C locale for the C library: the application object sets it from the environment,
+// which would put commas into numbers written by the C library.
 void PrepareApplication();
+
+enum class Typeface;
+
+// The window's design faces by the nearest faces that the system has: asked for first by the
+// name of the installed face, so that no failed look-up and font sort is paid at start-up.
+QFont DesignFont(Typeface typeface, int pixelSize);
 
 } // namespace calc

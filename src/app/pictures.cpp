@@ -1,7 +1,8 @@
 // The keypad's pictures and the window icon, painted with QPainter at paint time.
 #include "pictures.h"
 
-#include <QFont>
+#include "application.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,27 +14,20 @@ namespace {
 
 constexpr qreal DesignBox = 25.0;
 
-QFont ItalicSerif(qreal pixels)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qMax(1, qRound(pixels)));
-    font.setItalic(true);
-    return font;
-}
+enum class Slant { Upright, Italic };
 
-QFont Serif(qreal pixels)
+// Text in the serif face with its baseline at y, starting at x, in design units. The italic
+// letters of the pictures are the upright face slanted, which costs no second font file.
+void Text(QPainter &painter, qreal x, qreal y, qreal pixels, const QString &text,
+          Slant slant = Slant::Upright)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(qMax(1, qRound(pixels)));
-    return font;
-}
-
-// Text drawn with its baseline at y, starting at x, in design units.
-void Text(QPainter &painter, qreal x, qreal y, const QFont &font, const QString &text)
-{
-    QPainterPath path;
-    path.addText(QPointF(x, y), font, text);
-    painter.drawPath(path);
+    painter.save();
+    painter.setFont(DesignFont(Typeface::Serif, qMax(1, qRound(pixels))));
+    painter.translate(x, y);
+    if (slant == Slant::Italic)
+        painter.shear(-0.22, 0.0);
+    painter.drawText(QPointF(0.0, 0.0), text);
+    painter.restore();
 }
 
 // A radical sign whose bar starts at barLeft and runs to barRight at height top.
@@ -82,38 +76,31 @@ void PaintGlyph(QPainter &painter, const QRectF &rect, Glyph glyph, const QColor
     painter.setPen(pen);
     painter.setBrush(colour);
 
-    const QFont x = ItalicSerif(14.0);
-    const QFont raised = Serif(9.0);
+    const QString x = QStringLiteral("x");
     switch (glyph) {
     case Glyph::XSquared:
-        painter.setPen(Qt::NoPen);
-        Text(painter, 6.0, 17.0, x, QStringLiteral("x"));
-        Text(painter, 14.0, 11.0, raised, QStringLiteral("2"));
+        Text(painter, 6.0, 17.0, 14.0, x, Slant::Italic);
+        Text(painter, 14.0, 11.0, 9.0, QStringLiteral("2"));
         break;
     case Glyph::XCubed:
-        painter.setPen(Qt::NoPen);
-        Text(painter, 6.0, 17.0, x, QStringLiteral("x"));
-        Text(painter, 14.0, 11.0, raised, QStringLiteral("3"));
+        Text(painter, 6.0, 17.0, 14.0, x, Slant::Italic);
+        Text(painter, 14.0, 11.0, 9.0, QStringLiteral("3"));
         break;
     case Glyph::XToThePowerY:
-        painter.setPen(Qt::NoPen);
-        Text(painter, 6.0, 17.0, x, QStringLiteral("x"));
-        Text(painter, 14.0, 11.0, ItalicSerif(9.0), QStringLiteral("y"));
+        Text(painter, 6.0, 17.0, 14.0, x, Slant::Italic);
+        Text(painter, 14.0, 11.0, 9.0, QStringLiteral("y"), Slant::Italic);
         break;
     case Glyph::SquareRoot:
         Radical(painter, 4.5, 11.0, 21.0, 6.5, 19.0);
-        painter.setPen(Qt::NoPen);
-        Text(painter, 12.5, 18.0, x, QStringLiteral("x"));
+        Text(painter, 12.5, 18.0, 14.0, x, Slant::Italic);
         break;
     case Glyph::CubeRoot:
         Radical(painter, 4.5, 11.0, 21.0, 6.5, 19.0);
-        painter.setPen(Qt::NoPen);
-        Text(painter, 4.0, 12.0, Serif(7.0), QStringLiteral("3"));
-        Text(painter, 12.5, 18.0, x, QStringLiteral("x"));
+        Text(painter, 4.0, 12.0, 7.0, QStringLiteral("3"));
+        Text(painter, 12.5, 18.0, 14.0, x, Slant::Italic);
         break;
     case Glyph::Pi:
-        painter.setPen(Qt::NoPen);
-        Text(painter, 6.5, 17.0, Serif(15.0), QString(QChar(0x03C0)));
+        Text(painter, 6.5, 17.0, 15.0, QString(QChar(0x03C0)));
         break;
     case Glyph::LeftArrow:
         Arrow(painter, true);
@@ -143,14 +130,13 @@ void PaintWindowIcon(QPainter &painter, const QRectF &rect)
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.0));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(9.0, 6.0, 30.0, 10.0));
+    // An "x" of two strokes and "=": the icon is painted before the window maps, and needs no
+    // font for that.
+    painter.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(13.0, 8.5), QPointF(19.0, 13.5));
+    painter.drawLine(QPointF(19.0, 8.5), QPointF(13.0, 13.5));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    QPainterPath equals;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(11);
-    font.setItalic(true);
-    equals.addText(QPointF(12.0, 14.5), font, QStringLiteral("x"));
-    painter.drawPath(equals);
     painter.drawRect(QRectF(28.0, 9.0, 8.0, 1.4));
     painter.drawRect(QRectF(28.0, 12.0, 8.0, 1.4));
 

@@ -133,23 +133,39 @@ SpeedButton::SpeedButton(QWidget *parent, int tag, Glyph glyph)
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
-void SpeedButton::paintEvent(QPaintEvent *event)
+void SpeedButton::SetCaptionColour(const QColor &colour)
 {
-    if (glyph == Glyph::None) {
-        QToolButton::paintEvent(event);
-        return;
-    }
+    captionColour = colour;
+    update();
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    QRectF box = rect();
-    if (isDown())
-        box.translate(1.0, 1.0);
-    PaintGlyph(painter, box, glyph, palette().color(group, QPalette::ButtonText));
+    // The bevel is drawn with the palette that all keys share, so that the style renders it
+    // once for the whole keypad; only the caption or picture has the key's own colour.
+    QStyleOptionToolButton bevel = option;
+    bevel.text.clear();
+    bevel.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, bevel);
+
+    const QColor colour =
+        isEnabled() ? captionColour : palette().color(QPalette::Disabled, QPalette::ButtonText);
+    if (glyph != Glyph::None) {
+        QRectF box = rect();
+        if (isDown())
+            box.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+        PaintGlyph(painter, box, glyph, colour);
+        return;
+    }
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    QStyleOptionToolButton label = option;
+    label.rect = rect().adjusted(frame, frame, -frame, -frame);
+    label.palette.setColor(QPalette::ButtonText, colour);
+    painter.drawControl(QStyle::CE_ToolButtonLabel, label);
 }
 
 } // namespace calc

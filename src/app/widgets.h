@@ -42,6 +42,8 @@ public:
 
     int Tag() const { return tag; }
     Glyph Picture() const { return glyph; }
+    QColor CaptionColour() const { return captionColour; }
+    void SetCaptionColour(const QColor &colour);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,6 +51,7 @@ protected:
 private:
     int tag;
     Glyph glyph;
+    QColor captionColour;
 };
 
 } // namespace calc
