@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Times velmora-eval and `bc -l` on the same file of short arithmetic lines, side by side.
-# Usage: bench/eval_vs_bc.sh [VELMORA_EVAL [LINES]]   (defaults: build/bin/velmora-eval, 1000000)
+# Usage: bench/eval_vs_bc.sh [VELMORA_EVAL [LINES [MIX]]]
+#   defaults: build/bin/velmora-eval, 1000000 lines, MIX "arithmetic"; MIX "functions" adds a
+#   sine and a logarithm to every line («s(5.22)*39+l(444)/3» for bc, «sin(5.22)*39+ln(444)/3»).
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 eval_tool="${1:-build/bin/velmora-eval}"
 lines="${2:-1000000}"
+mix="${3:-arithmetic}"
 command -v bc >/dev/null || { echo "bc is not installed" >&2; exit 1; }
 [ -x "$eval_tool" ] || { echo "no $eval_tool: build first" >&2; exit 1; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Lines such as «37.5*(12-4.25)/3+8» that both read alike: decimal literals, + - * /, one pair of
-# parentheses holding a sum of positive numbers, so no divisor is zero.
+# Lines such as «37.5*(12-4.25)/3+8» that both read alike: decimal literals, + - * / and one
+# pair of parentheses.
 awk -v n="$lines" 'BEGIN {
     srand(2024);
     split("+ - * /", ops, " ");
@@ -33,22 +36,34 @@ awk -v n="$lines" 'BEGIN {
         print line;
     }
 }' >"$work/input.txt"
+if [ "$mix" = functions ]; then
+    awk -v n="$lines" 'BEGIN {
+        srand(2024);
+        for (i = 0; i < n; i++)
+            printf "s(%d.%d)*%d+l(%d)/%d\n", int(rand() * 9), int(rand() * 99), 1 + int(rand() * 99),
+                1 + int(rand() * 999), 1 + int(rand() * 9);
+    }' >"$work/input_bc.txt"
+    sed -e 's/s(/sin(/g' -e 's/l(/ln(/g' "$work/input_bc.txt" >"$work/input.txt"
+else
+    cp "$work/input.txt" "$work/input_bc.txt"
+fi
 
 seconds() {
-    local start end
+    local input="$1" start end
+    shift
     start=$(date +%s.%N)
-    "$@" <"$work/input.txt" >"$work/output.txt"
+    "$@" <"$input" >"$work/output.txt"
     end=$(date +%s.%N)
     echo "$end - $start" | bc -l
 }
 
-eval_seconds=$(LC_ALL=C seconds "$eval_tool")
+eval_seconds=$(LC_ALL=C seconds "$work/input.txt" "$eval_tool")
 eval_lines=$(wc -l <"$work/output.txt")
-bc_seconds=$(LC_ALL=C seconds bc -l)
+bc_seconds=$(LC_ALL=C seconds "$work/input_bc.txt" bc -l)
 bc_lines=$(wc -l <"$work/output.txt")
 
 rate() { echo "$1 / $2" | bc -l | xargs printf '%.0f'; }
-printf 'lines:        %d (%s bytes)\n' "$lines" "$(wc -c <"$work/input.txt")"
+printf 'lines:        %d %s lines (%s bytes)\n' "$lines" "$mix" "$(wc -c <"$work/input.txt")"
 printf 'velmora-eval: %6.3f s, %9s lines/s (%d output lines)\n' "$eval_seconds" \
     "$(rate "$lines" "$eval_seconds")" "$eval_lines"
 printf 'bc -l:        %6.3f s, %9s lines/s (%d output lines)\n' "$bc_seconds" \

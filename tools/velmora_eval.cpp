@@ -63,7 +63,8 @@ public:
 
     void Flush()
     {
-        if (!buffer.empty() && std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size())
+        if (!buffer.empty()
+            && std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size())
             failed = true;
         buffer.clear();
     }
@@ -91,8 +92,8 @@ bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string
         const char *next = block.data();
         const char *const end = next + count;
         while (next < end) {
-            const auto *newline
-                = static_cast<const char *>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
+            const auto *newline = static_cast<const char *>(
+                std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
             if (newline == nullptr) {
                 partial.append(next, end);
                 break;

@@ -30,7 +30,7 @@ std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSe
     }
     x87::EvaluationEnvironment environment;
     try {
-        state.nestingDepth = 0;
+        StartNesting();
         const long double value = ParseSum();
         state.ResultValue = value;
     } catch (...) {

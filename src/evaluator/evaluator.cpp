@@ -80,12 +80,19 @@ bool IsFinite(long double x)
     return x >= -LDBL_MAX && x <= LDBL_MAX;
 }
 
+std::uintptr_t StackPointer()
+{
+    std::uintptr_t pointer;
+    asm volatile("mov %%rsp, %0" : "=r"(pointer));
+    return pointer;
+}
+
 // One more nested factor or exponent for the lifetime of the object.
 class NestingLevel {
 public:
     NestingLevel()
     {
-        if (++state.nestingDepth > kMaxNestingDepth)
+        if (++state.nestingDepth > kMaxNestingDepth || StackPointer() < state.stackLimit)
             throw NestingTooDeep();
     }
     ~NestingLevel() { --state.nestingDepth; }
@@ -249,6 +256,13 @@ long double ReadDigitRun(int (*digitValue)(char c), long double radix)
 EvaluatorState &TheEvaluatorState()
 {
     return state;
+}
+
+void StartNesting()
+{
+    state.nestingDepth = 0;
+    const std::uintptr_t pointer = StackPointer();
+    state.stackLimit = pointer > kMaxStackBytes ? pointer - kMaxStackBytes : 0;
 }
 
 // sum = product { ("+" | "-") product }

@@ -20,8 +20,10 @@ struct EvaluatorState {
     std::int32_t ErrorCode = 0;
     // The value of the last evaluation, written by the "=" command.
     long double ResultValue = 0;
-    // Nested factors and exponents of the evaluation under way.
+    // Nested factors and exponents of the evaluation under way, and the lowest stack address
+    // that the evaluation may reach.
     std::int32_t nestingDepth = 0;
+    std::uintptr_t stackLimit = 0;
 
     char CharAt(std::int32_t pos) const
     {
@@ -44,7 +46,14 @@ inline constexpr std::int32_t kMaxNestingDepth = 20000;
 inline constexpr std::int32_t kMaxNestingDepth = 10100;
 #endif
 
-// A text nested deeper than kMaxNestingDepth.
+// Builds that make frames larger (sanitizers, for one) may not fit kMaxNestingDepth levels in
+// the stack, so the evaluation also stops where it has used this much of it.
+inline constexpr std::uintptr_t kMaxStackBytes = 6656 * 1024;
+
+// Starts the nesting bounds of an evaluation at the caller's stack position.
+void StartNesting();
+
+// A text nested deeper than kMaxNestingDepth or kMaxStackBytes.
 class NestingTooDeep : public std::exception {
 public:
     const char *what() const noexcept override { return "expression nested too deeply"; }

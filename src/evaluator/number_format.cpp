@@ -175,10 +175,10 @@ struct Significant {
     int exponent;
 };
 
-// value = significand * 2^binaryExponent, significand with its top bit set. The first 18 digits of the
-// exact decimal expansion are rounded once, to nearest (an exact tie to even, which after the
-// second rounding gives the same 15 digits as a tie rounded up), then rounded to 15 digits, a
-// 16th digit of 5 or more rounding up.
+// value = significand * 2^binaryExponent, significand with its top bit set. The first 18
+// digits of the exact decimal expansion are rounded once, to nearest (an exact tie to even,
+// which after the second rounding gives the same 15 digits as a tie rounded up), then rounded
+// to 15 digits, a 16th digit of 5 or more rounding up.
 Significant SignificantDigits(std::uint64_t significand, int binaryExponent)
 {
     // The value is integer / 10^decimalShift, plus a fraction of the last unit that is non-zero

@@ -40,6 +40,14 @@ void RunWithGuiSizedStack(const std::function<void()> &work)
     pthread_attr_destroy(&attributes);
 }
 
+// Sanitizer builds take several times the stack per level, so there the stack bound ends the
+// deep rows that evaluate elsewhere; they must still end without a crash.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kLevelsFitTheStack = false;
+#else
+constexpr bool kLevelsFitTheStack = true;
+#endif
+
 struct NestingRow {
     std::string expression;
     std::string expected;
@@ -68,7 +76,11 @@ TEST(Nesting, DeepTextEvaluatesOrFailsWithoutCrashing)
     RunWithGuiSizedStack([&] {
         for (const NestingRow &row : rows) {
             SCOPED_TRACE(row.reason);
-            EXPECT_EQ(ResultOf(row.expression), row.expected);
+            const std::string result = ResultOf(row.expression);
+            if (kLevelsFitTheStack)
+                EXPECT_EQ(result, row.expected);
+            else
+                EXPECT_TRUE(result == row.expected || result == kUnknownFailure) << result;
         }
         EXPECT_EQ(ResultOf("2+3*4"), "14") << "the next evaluation starts at depth 0";
     });
