@@ -277,7 +277,11 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator)
         return "NAN"; // never produced: every invalid operation ends the evaluation
     }
 
-    const Significant significant = SignificantDigits(significand, biasedExponent - 16383 - 63);
+    // An encoding without its integer bit (an unnormal, which no arithmetic produces) is read
+    // as the value its bits spell, so that the digits start at the top bit as they must.
+    const int leadingZeros = std::countl_zero(significand);
+    const Significant significant = SignificantDigits(significand << leadingZeros,
+                                                      biasedExponent - 16383 - 63 - leadingZeros);
     char digitBuffer[20];
     const char *digitsEnd
         = std::to_chars(digitBuffer, digitBuffer + sizeof digitBuffer, significant.digits).ptr;

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -55,6 +56,17 @@ TEST(NumberFormat, Values)
         SCOPED_TRACE(row.reason);
         EXPECT_EQ(FormatGeneral(row.value, "."), row.expected);
     }
+}
+
+// An encoding whose integer bit is clear (no arithmetic makes one, but the bits can be given)
+// formats as the value its bits spell, 4 * 2^(30 - 63) = 2^-31, instead of reading past its
+// digits.
+TEST(NumberFormat, UnnormalEncodingIsReadAsItsValue)
+{
+    const unsigned char bytes[10] = {0x04, 0, 0, 0, 0, 0, 0, 0, 0x1D, 0x40};
+    long double value = 0.0L;
+    std::memcpy(&value, bytes, sizeof bytes);
+    EXPECT_EQ(FormatGeneral(value, "."), "4.65661287307739E-010");
 }
 
 TEST(NumberFormat, SeparatorIsWrittenAsGiven)
