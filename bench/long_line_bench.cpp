@@ -1,7 +1,4 @@
-// Long input lines: keypad commands, keys and "=" on lines from 100 to 100,000 characters, over
-// the plain line model and over the real window (offscreen), every command and key on a
-// 100,000-character window line, the window's repaint, and the evaluator on lines up to 10 MB.
-// Times are per command; the plain and window families report their fitted growth.
+// Long input lines: commands, keys, "=" and repaints on up to 100,000 characters, and 10 MB "=".
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/widgets.h"
+#include "app/window_description.h"
 #include "calc.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
@@ -34,8 +32,7 @@ using calc::VirtualKey;
 constexpr int kLongLine = 100000;
 
 // "12+" repeated to the length: every command finds a place to act in it.
-std::string LongLine(std::size_t length)
-{
+std::string LongLine(std::size_t length) {
     std::string line;
     line.reserve(length + 3);
     while (line.size() < length)
@@ -45,15 +42,12 @@ std::string LongLine(std::size_t length)
 }
 
 // Just after a "+" near the middle, where digits, signs, templates and letters all go in.
-int MiddleCaret(const std::string &line)
-{
+int MiddleCaret(const std::string &line) {
     const std::size_t plus = line.find('+', line.size() / 2);
-    return plus == std::string::npos ? static_cast<int>(line.size())
-                                     : static_cast<int>(plus) + 1;
+    return plus == std::string::npos ? static_cast<int>(line.size()) : static_cast<int>(plus) + 1;
 }
 
-void RecordIteration(benchmark::State &state, Clock::time_point start)
-{
+void RecordIteration(benchmark::State &state, Clock::time_point start) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
 }
 
@@ -66,17 +60,14 @@ struct Action {
     int selection = 0; // characters selected after the caret before the action
 };
 
-constexpr Action Command(int tag, int selection = 0)
-{
-    return {Action::Kind::Command, tag, VirtualKey::None, {}, selection};
+constexpr Action Command(int tag, int selection = 0) {
+    return { Action::Kind::Command, tag, VirtualKey::None, {}, selection };
 }
-constexpr Action KeyPress(VirtualKey key, calc::ShiftState shift = {}, int selection = 0)
-{
-    return {Action::Kind::Key, 0, key, shift, selection};
+constexpr Action KeyPress(VirtualKey key, calc::ShiftState shift = {}, int selection = 0) {
+    return { Action::Kind::Key, 0, key, shift, selection };
 }
-constexpr Action Equals()
-{
-    return {Action::Kind::Enter};
+constexpr Action Equals() {
+    return { Action::Kind::Enter };
 }
 
 // The plain line model behind the key handler, as the editing tests use it.
@@ -85,10 +76,9 @@ public:
     calc::LineControls &Line() override { return line; }
     void PerformClick(int tag) override { calc::RunKeypadCommand(line, tag); }
     void PerformEnterClick() override { calc::RunEvaluateCommand(*this, "."); }
-    void Close() override {}
+    void Close() override { }
 
-    void Run(const Action &action)
-    {
+    void Run(const Action &action) {
         switch (action.kind) {
         case Action::Kind::Command:
             PerformClick(action.tag);
@@ -111,8 +101,7 @@ private:
     void SetCaret(int caret) override { line.SetCaret(caret); }
 };
 
-void PlainLineAction(benchmark::State &state, Action action)
-{
+void PlainLineAction(benchmark::State &state, Action action) {
     const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
     const int caret = MiddleCaret(text);
     PlainWindow model;
@@ -128,8 +117,39 @@ void PlainLineAction(benchmark::State &state, Action action)
     state.SetComplexityN(state.range(0));
 }
 
-// The real window, built once for the whole run.
-calc::TForm1 *window = nullptr;
+// The real window offscreen, with the application object, built when a benchmark first needs
+// it: the benchmarks of the evaluator alone run without either.
+class BenchWindow {
+public:
+    BenchWindow() : application(ArgumentCount(), arguments) {
+        calc::PrepareApplication();
+        form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get(), 5000))
+            qFatal("the window did not become active");
+    }
+
+    calc::TForm1 &Form() { return *form; }
+
+private:
+    static int &ArgumentCount() {
+        static int count = 1;
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return count;
+    }
+
+    static inline char programName[] = "velmora-bench";
+    static inline char *arguments[] = { programName, nullptr };
+    QApplication application;
+    std::unique_ptr<calc::TForm1> form;
+};
+
+calc::TForm1 &Window() {
+    static BenchWindow window;
+    return window.Form();
+}
 
 // A key as a US keyboard with Num Lock on sends it to the window.
 struct QtKey {
@@ -138,8 +158,7 @@ struct QtKey {
     Qt::KeyboardModifiers modifiers;
 };
 
-QtKey QtKeyOf(VirtualKey key, calc::ShiftState shift)
-{
+QtKey QtKeyOf(VirtualKey key, calc::ShiftState shift) {
     Qt::KeyboardModifiers modifiers;
     if (shift.shift)
         modifiers |= Qt::ShiftModifier;
@@ -148,70 +167,67 @@ QtKey QtKeyOf(VirtualKey key, calc::ShiftState shift)
     const auto code = calc::KeyCode(key);
     if (code >= 'A' && code <= 'Z') {
         const QChar letter(shift.ctrl ? code - 'A' + 1 : (shift.shift ? code : code - 'A' + 'a'));
-        return {static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), QString(letter), modifiers};
+        return { static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), QString(letter), modifiers };
     }
     if (code >= calc::KeyCode(VirtualKey::Num0) && code <= calc::KeyCode(VirtualKey::Num9)) {
         const int digit = code - calc::KeyCode(VirtualKey::Num0);
-        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
-                modifiers | Qt::KeypadModifier};
+        return { static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
+            modifiers | Qt::KeypadModifier };
     }
     if (code >= '0' && code <= '9') {
-        static const Qt::Key shifted[] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
-                                          Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent,
-                                          Qt::Key_AsciiCircum, Qt::Key_Ampersand,
-                                          Qt::Key_Asterisk, Qt::Key_ParenLeft};
+        static const Qt::Key shifted[] = { Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
+            Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
+            Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft };
         static const char shiftedText[] = ")!@#$%^&*(";
         const int digit = code - '0';
         if (shift.shift)
-            return {shifted[digit], QString(QChar(shiftedText[digit])), modifiers};
-        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar(code)), modifiers};
+            return { shifted[digit], QString(QChar(shiftedText[digit])), modifiers };
+        return { static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar(code)), modifiers };
     }
     switch (key) {
     case VirtualKey::NumMultiply:
-        return {Qt::Key_Asterisk, "*", modifiers | Qt::KeypadModifier};
+        return { Qt::Key_Asterisk, "*", modifiers | Qt::KeypadModifier };
     case VirtualKey::NumAdd:
-        return {Qt::Key_Plus, "+", modifiers | Qt::KeypadModifier};
+        return { Qt::Key_Plus, "+", modifiers | Qt::KeypadModifier };
     case VirtualKey::NumSubtract:
-        return {Qt::Key_Minus, "-", modifiers | Qt::KeypadModifier};
+        return { Qt::Key_Minus, "-", modifiers | Qt::KeypadModifier };
     case VirtualKey::NumDecimal:
-        return {Qt::Key_Period, ".", modifiers | Qt::KeypadModifier};
+        return { Qt::Key_Period, ".", modifiers | Qt::KeypadModifier };
     case VirtualKey::NumDivide:
-        return {Qt::Key_Slash, "/", modifiers | Qt::KeypadModifier};
+        return { Qt::Key_Slash, "/", modifiers | Qt::KeypadModifier };
     case VirtualKey::Minus:
-        return {shift.shift ? Qt::Key_Underscore : Qt::Key_Minus, shift.shift ? "_" : "-",
-                modifiers};
+        return { shift.shift ? Qt::Key_Underscore : Qt::Key_Minus, shift.shift ? "_" : "-",
+            modifiers };
     case VirtualKey::Equal:
-        return {shift.shift ? Qt::Key_Plus : Qt::Key_Equal, shift.shift ? "+" : "=", modifiers};
+        return { shift.shift ? Qt::Key_Plus : Qt::Key_Equal, shift.shift ? "+" : "=", modifiers };
     case VirtualKey::Period:
-        return {shift.shift ? Qt::Key_Greater : Qt::Key_Period, shift.shift ? ">" : ".",
-                modifiers};
+        return { shift.shift ? Qt::Key_Greater : Qt::Key_Period, shift.shift ? ">" : ".",
+            modifiers };
     case VirtualKey::Enter:
-        return {Qt::Key_Return, "\r", modifiers};
+        return { Qt::Key_Return, "\r", modifiers };
     case VirtualKey::Backspace:
-        return {Qt::Key_Backspace, "\b", modifiers};
+        return { Qt::Key_Backspace, "\b", modifiers };
     case VirtualKey::Delete:
-        return {Qt::Key_Delete, "\x7f", modifiers};
+        return { Qt::Key_Delete, "\x7f", modifiers };
     default:
-        return {Qt::Key_unknown, QString(), modifiers};
+        return { Qt::Key_unknown, QString(), modifiers };
     }
 }
 
-void ResetWindowLine(const QString &text, int caret, int selection)
-{
-    window->Edit1->setText(text);
+void ResetWindowLine(const QString &text, int caret, int selection) {
+    Window().Edit1->setText(text);
     if (selection == 0)
-        window->Edit1->setCursorPosition(caret);
+        Window().Edit1->setCursorPosition(caret);
     else
-        window->Edit1->setSelection(caret, selection);
+        Window().Edit1->setSelection(caret, selection);
 }
 
 // The action as the user makes it: a performed click of the button (what a click and its key
 // run), the key through the window's own key path, or "=".
-void RunInWindow(const Action &action)
-{
+void RunInWindow(const Action &action) {
     switch (action.kind) {
     case Action::Kind::Command:
-        window->ButtbuttonClick(window->ButtonByTag(action.tag));
+        Window().ButtbuttonClick(Window().ButtonByTag(action.tag));
         break;
     case Action::Kind::Key: {
         // To the focused input line, as the window system delivers it: the window's key
@@ -224,13 +240,12 @@ void RunInWindow(const Action &action)
         break;
     }
     case Action::Kind::Enter:
-        window->EnterClick(window->Enter);
+        Window().EnterClick(Window().Enter);
         break;
     }
 }
 
-void RunWindowAction(benchmark::State &state, const Action &action, std::size_t length)
-{
+void RunWindowAction(benchmark::State &state, const Action &action, std::size_t length) {
     const std::string text = LongLine(length);
     const QString unicode = calc::FromSingleByte(text);
     const int caret = MiddleCaret(text);
@@ -244,33 +259,32 @@ void RunWindowAction(benchmark::State &state, const Action &action, std::size_t 
     state.SetComplexityN(static_cast<std::int64_t>(length));
 }
 
-void WindowAction(benchmark::State &state, Action action)
-{
+void WindowAction(benchmark::State &state, Action action) {
     RunWindowAction(state, action, static_cast<std::size_t>(state.range(0)));
 }
 
-// One short and one 100,000-character line and two between, for the fitted growth.
+// One short and one 100,000-character line and two between: each family reports the growth that
+// fits its times, linear where a command copies the line once or a few times.
 #define LINE_LENGTHS RangeMultiplier(10)->Range(100, kLongLine)->UseManualTime()->Complexity()
 
 // The comparison set: a digit, Back, a template wrapping a selection, deleting a selection,
 // "=", a spelled letter, copy and paste.
-#define COMPARISON_SET(family)                                                                 \
-    BENCHMARK_CAPTURE(family, digit_seven, Command(7))->LINE_LENGTHS;                         \
-    BENCHMARK_CAPTURE(family, back, Command(12))->LINE_LENGTHS;                               \
-    BENCHMARK_CAPTURE(family, sin_wraps_selection, Command(22, 5))->LINE_LENGTHS;             \
-    BENCHMARK_CAPTURE(family, delete_selection, Command(13, 5))->LINE_LENGTHS;                \
-    BENCHMARK_CAPTURE(family, equals, Equals())->LINE_LENGTHS;                                \
-    BENCHMARK_CAPTURE(family, key_s_spells, KeyPress(VirtualKey::S))->LINE_LENGTHS;           \
-    BENCHMARK_CAPTURE(family, key_ctrl_c_copies, KeyPress(VirtualKey::C, {false, true}, 5))   \
-        ->LINE_LENGTHS;                                                                        \
+#define COMPARISON_SET(family)                                                                     \
+    BENCHMARK_CAPTURE(family, digit_seven, Command(7))->LINE_LENGTHS;                              \
+    BENCHMARK_CAPTURE(family, back, Command(12))->LINE_LENGTHS;                                    \
+    BENCHMARK_CAPTURE(family, sin_wraps_selection, Command(22, 5))->LINE_LENGTHS;                  \
+    BENCHMARK_CAPTURE(family, delete_selection, Command(13, 5))->LINE_LENGTHS;                     \
+    BENCHMARK_CAPTURE(family, equals, Equals())->LINE_LENGTHS;                                     \
+    BENCHMARK_CAPTURE(family, key_s_spells, KeyPress(VirtualKey::S))->LINE_LENGTHS;                \
+    BENCHMARK_CAPTURE(family, key_ctrl_c_copies, KeyPress(VirtualKey::C, { false, true }, 5))      \
+        ->LINE_LENGTHS;                                                                            \
     BENCHMARK_CAPTURE(family, key_v_pastes, KeyPress(VirtualKey::V))->LINE_LENGTHS
 
 COMPARISON_SET(PlainLineAction);
 COMPARISON_SET(WindowAction);
 
 // A command, then the whole window painted, as the event loop paints it after the command.
-void WindowCommandAndRepaint(benchmark::State &state)
-{
+void WindowCommandAndRepaint(benchmark::State &state) {
     const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
     const QString unicode = calc::FromSingleByte(text);
     const int caret = MiddleCaret(text);
@@ -279,7 +293,7 @@ void WindowCommandAndRepaint(benchmark::State &state)
         QCoreApplication::processEvents();
         const Clock::time_point start = Clock::now();
         RunInWindow(Command(7));
-        const QPixmap picture = window->grab();
+        const QPixmap picture = Window().grab();
         RecordIteration(state, start);
         benchmark::DoNotOptimize(picture.cacheKey());
     }
@@ -290,8 +304,7 @@ BENCHMARK(WindowCommandAndRepaint)->LINE_LENGTHS;
 // A key pressed and released through the window system, each event followed by the repaints
 // it causes: the line edit repaints the whole line after every key event, the release and
 // the modifier keys included.
-void WindowKeyThroughTheWindowSystem(benchmark::State &state, Action action)
-{
+void WindowKeyThroughTheWindowSystem(benchmark::State &state, Action action) {
     const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
     const QString unicode = calc::FromSingleByte(text);
     const int caret = MiddleCaret(text);
@@ -300,32 +313,31 @@ void WindowKeyThroughTheWindowSystem(benchmark::State &state, Action action)
         ResetWindowLine(unicode, caret, action.selection);
         QCoreApplication::processEvents();
         const Clock::time_point start = Clock::now();
-        QTest::keyClick(window->windowHandle(), key.key, key.modifiers);
+        QTest::keyClick(Window().windowHandle(), key.key, key.modifiers);
         RecordIteration(state, start);
     }
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK_CAPTURE(WindowKeyThroughTheWindowSystem, key_s_spells, KeyPress(VirtualKey::S))
     ->LINE_LENGTHS;
-BENCHMARK_CAPTURE(WindowKeyThroughTheWindowSystem, key_ctrl_c_copies,
-                  KeyPress(VirtualKey::C, {false, true}, 5))
+BENCHMARK_CAPTURE(
+    WindowKeyThroughTheWindowSystem, key_ctrl_c_copies, KeyPress(VirtualKey::C, { false, true }, 5))
     ->LINE_LENGTHS;
 
 // The evaluator alone on lines up to 10 MB: a sum, products of function values, and nested
 // parentheses closed at once.
 class EvaluateLine final : public calc::EvaluateLine {
 public:
-    explicit EvaluateLine(std::string text) : text(std::move(text)) {}
+    explicit EvaluateLine(std::string text) : text(std::move(text)) { }
     std::string InputText() const override { return text; }
     void WriteResultText(const std::string &newText) override { result = newText; }
-    void SetCaret(int) override {}
+    void SetCaret(int) override { }
 
     std::string text;
     std::string result;
 };
 
-std::string Repeated(const std::string &piece, std::size_t length)
-{
+std::string Repeated(const std::string &piece, std::size_t length) {
     std::string text;
     text.reserve(length + piece.size());
     while (text.size() + piece.size() + 1 <= length)
@@ -334,18 +346,17 @@ std::string Repeated(const std::string &piece, std::size_t length)
     return text;
 }
 
-void EvaluatorOnALongLine(benchmark::State &state, const char *piece)
-{
+void EvaluatorOnALongLine(benchmark::State &state, const char *piece) {
     EvaluateLine line(Repeated(piece, static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         calc::RunEvaluateCommand(line, ".");
         benchmark::DoNotOptimize(line.result.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
-                            * static_cast<std::int64_t>(line.text.size()));
+        * static_cast<std::int64_t>(line.text.size()));
     state.SetComplexityN(state.range(0));
 }
-#define TEXT_LENGTHS                                                                           \
+#define TEXT_LENGTHS                                                                               \
     Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
 BENCHMARK_CAPTURE(EvaluatorOnALongLine, sum, "12+")->TEXT_LENGTHS;
 BENCHMARK_CAPTURE(EvaluatorOnALongLine, functions, "sin(1)*2.5-")->TEXT_LENGTHS;
@@ -354,79 +365,53 @@ BENCHMARK_CAPTURE(EvaluatorOnALongLine, parentheses, "((2))+")->TEXT_LENGTHS;
 // Every keypad command on a 100,000-character window line, without and with five characters
 // selected, and every key of the key handler's table, with and without Shift (Ctrl with C and
 // X), with five characters selected.
-void RegisterSweeps()
-{
-    for (QWidget *control : window->ControlsInOrder()) {
-        const auto *button = qobject_cast<calc::SpeedButton *>(control);
-        if (button == nullptr)
+bool RegisterSweeps() {
+    for (const calc::ControlRow &row : calc::Controls) {
+        if (row.kind != calc::ControlKind::Button)
             continue;
-        const Action action = button == window->Enter ? Equals() : Command(button->Tag());
-        for (const int selection : {0, 5}) {
+        const Action action = row.name == "Enter" ? Equals() : Command(row.tag);
+        for (const int selection : { 0, 5 }) {
             Action selected = action;
             selected.selection = selection;
-            const std::string name = "WindowEveryCommand/" + button->objectName().toStdString()
+            const std::string name = "WindowEveryCommand/" + std::string(row.name)
                 + "/selection:" + std::to_string(selection);
             benchmark::RegisterBenchmark(name.c_str(),
-                                         [selected](benchmark::State &state) {
-                                             RunWindowAction(state, selected, kLongLine);
-                                         })
+                [selected](
+                    benchmark::State &state) { RunWindowAction(state, selected, kLongLine); })
                 ->Iterations(5)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
     }
 
-    const VirtualKey keys[] = {
-        VirtualKey::Backspace, VirtualKey::Enter, VirtualKey::Delete, VirtualKey::Digit0,
-        VirtualKey::Digit1, VirtualKey::Digit2, VirtualKey::Digit3, VirtualKey::Digit4,
-        VirtualKey::Digit5, VirtualKey::Digit6, VirtualKey::Digit7, VirtualKey::Digit8,
-        VirtualKey::Digit9, VirtualKey::Num0, VirtualKey::Num5, VirtualKey::Num9,
-        VirtualKey::NumMultiply, VirtualKey::NumAdd, VirtualKey::NumSubtract,
+    const VirtualKey keys[] = { VirtualKey::Backspace, VirtualKey::Enter, VirtualKey::Delete,
+        VirtualKey::Digit0, VirtualKey::Digit1, VirtualKey::Digit2, VirtualKey::Digit3,
+        VirtualKey::Digit4, VirtualKey::Digit5, VirtualKey::Digit6, VirtualKey::Digit7,
+        VirtualKey::Digit8, VirtualKey::Digit9, VirtualKey::Num0, VirtualKey::Num5,
+        VirtualKey::Num9, VirtualKey::NumMultiply, VirtualKey::NumAdd, VirtualKey::NumSubtract,
         VirtualKey::NumDecimal, VirtualKey::NumDivide, VirtualKey::Minus, VirtualKey::Equal,
         VirtualKey::Period, VirtualKey::A, VirtualKey::B, VirtualKey::C, VirtualKey::D,
-        VirtualKey::E, VirtualKey::F, VirtualKey::G, VirtualKey::I, VirtualKey::L,
-        VirtualKey::N, VirtualKey::O, VirtualKey::P, VirtualKey::Q, VirtualKey::R,
-        VirtualKey::S, VirtualKey::T, VirtualKey::V, VirtualKey::X};
+        VirtualKey::E, VirtualKey::F, VirtualKey::G, VirtualKey::I, VirtualKey::L, VirtualKey::N,
+        VirtualKey::O, VirtualKey::P, VirtualKey::Q, VirtualKey::R, VirtualKey::S, VirtualKey::T,
+        VirtualKey::V, VirtualKey::X };
     std::vector<Action> chords;
     for (const VirtualKey key : keys) {
-        chords.push_back(KeyPress(key, {false, false}, 5));
-        chords.push_back(KeyPress(key, {true, false}, 5));
+        chords.push_back(KeyPress(key, { false, false }, 5));
+        chords.push_back(KeyPress(key, { true, false }, 5));
     }
-    chords.push_back(KeyPress(VirtualKey::C, {false, true}, 5));
-    chords.push_back(KeyPress(VirtualKey::X, {false, true}, 5));
+    chords.push_back(KeyPress(VirtualKey::C, { false, true }, 5));
+    chords.push_back(KeyPress(VirtualKey::X, { false, true }, 5));
     for (const Action &chord : chords) {
         const std::string name = std::string("WindowEveryKey/") + (chord.shift.ctrl ? "Ctrl+" : "")
             + (chord.shift.shift ? "Shift+" : "") + "vk" + std::to_string(calc::KeyCode(chord.key));
         benchmark::RegisterBenchmark(name.c_str(),
-                                     [chord](benchmark::State &state) {
-                                         RunWindowAction(state, chord, kLongLine);
-                                     })
+            [chord](benchmark::State &state) { RunWindowAction(state, chord, kLongLine); })
             ->Iterations(5)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    return true;
 }
+[[maybe_unused]] const bool sweepsRegistered = RegisterSweeps();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    calc::TForm1 form([] { return QStringLiteral("."); });
-    form.show();
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form, 5000))
-        return 1;
-    window = &form;
-
-    RegisterSweeps();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,0 +1,18 @@
+# The window's adapter against the plain line model, and a short soak of velmora-drive.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+add_executable(velmora_differential_tests ${CMAKE_CURRENT_LIST_DIR}/differential_test.cpp)
+target_link_libraries(velmora_differential_tests PRIVATE velmora_window Qt6::Test GTest::gtest)
+set_target_properties(velmora_differential_tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+gtest_discover_tests(velmora_differential_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C" TIMEOUT 300)
+
+# 10,000 random actions through the real window: no failure, no closed window, flat memory.
+# AddressSanitizer holds freed memory back for a while, so the sanitized build checks leaks
+# instead.
+if(NOT VELMORA_SANITIZE)
+    add_test(NAME soak.short
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/../../scripts/soak.sh 10000
+                     $<TARGET_FILE:velmora-drive>)
+    set_tests_properties(soak.short PROPERTIES TIMEOUT 300)
+endif()

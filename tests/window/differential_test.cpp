@@ -1,0 +1,349 @@
+// The window's adapter against the plain line model, step by step over long random sequences.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/widgets.h"
+#include "calc.h"
+#include "editing/command_frame.h"
+#include "editing/plain_line.h"
+#include "evaluator/evaluate_command.h"
+#include "keyboard/form_key_down.h"
+#include "keyboard/virtual_keys.h"
+
+namespace {
+
+using calc::KeyGroup;
+using calc::TForm1;
+using calc::VirtualKey;
+
+// The model's window: the same handlers over a PlainLine. A performed click runs the command
+// of any button, enabled or not.
+class Model final : public calc::KeyboardControls, private calc::EvaluateLine {
+public:
+    calc::LineControls &Line() override { return line; }
+    void PerformClick(int tag) override {
+        if (tag >= 0 && tag <= 56 && tag != 18)
+            calc::RunKeypadCommand(line, tag);
+    }
+    void PerformEnterClick() override { calc::RunEvaluateCommand(*this, "."); }
+    void Close() override { open = false; }
+
+    // A mouse click reaches only an enabled button.
+    void MouseClick(int tag) {
+        const bool enabled = tag >= 2 && tag <= 9 ? line.KeysAvailable(KeyGroup::UpperDigits)
+            : tag >= 33 && tag <= 38              ? line.KeysAvailable(KeyGroup::HexLetters)
+                                                  : true;
+        if (!enabled)
+            return;
+        if (tag == kEnter)
+            PerformEnterClick();
+        else
+            PerformClick(tag);
+    }
+
+    static constexpr int kEnter = -1;
+
+    calc::PlainLine line;
+    std::string clipText;
+    bool open = true;
+
+private:
+    std::string InputText() const override { return line.InputText(); }
+    void WriteResultText(const std::string &text) override { line.WriteResultText(text); }
+    void SetCaret(int caret) override { line.SetCaret(caret); }
+};
+
+// A key as a US keyboard with Num Lock on sends it, and the code the key handler gets for it.
+struct Key {
+    const char *name;
+    Qt::Key key;
+    const char *text;
+    Qt::Key shiftedKey; // Key_unknown: Shift changes nothing but the modifier
+    const char *shiftedText;
+    bool keypad;
+    VirtualKey code;
+};
+
+// Every key the handler knows, and Space, which it does not. Esc (it closes the window), Tab
+// (it moves the focus) and the caret keys (the edit box's own) are left out.
+constexpr Key kKeys[] = {
+    { "0", Qt::Key_0, "0", Qt::Key_ParenRight, ")", false, VirtualKey::Digit0 },
+    { "1", Qt::Key_1, "1", Qt::Key_Exclam, "!", false, VirtualKey::Digit1 },
+    { "2", Qt::Key_2, "2", Qt::Key_At, "@", false, VirtualKey::Digit2 },
+    { "3", Qt::Key_3, "3", Qt::Key_NumberSign, "#", false, VirtualKey::Digit3 },
+    { "4", Qt::Key_4, "4", Qt::Key_Dollar, "$", false, VirtualKey::Digit4 },
+    { "5", Qt::Key_5, "5", Qt::Key_Percent, "%", false, VirtualKey::Digit5 },
+    { "6", Qt::Key_6, "6", Qt::Key_AsciiCircum, "^", false, VirtualKey::Digit6 },
+    { "7", Qt::Key_7, "7", Qt::Key_Ampersand, "&", false, VirtualKey::Digit7 },
+    { "8", Qt::Key_8, "8", Qt::Key_Asterisk, "*", false, VirtualKey::Digit8 },
+    { "9", Qt::Key_9, "9", Qt::Key_ParenLeft, "(", false, VirtualKey::Digit9 },
+    { "Num0", Qt::Key_0, "0", Qt::Key_unknown, "0", true, VirtualKey::Num0 },
+    { "Num1", Qt::Key_1, "1", Qt::Key_unknown, "1", true, VirtualKey::Num1 },
+    { "Num2", Qt::Key_2, "2", Qt::Key_unknown, "2", true, VirtualKey::Num2 },
+    { "Num3", Qt::Key_3, "3", Qt::Key_unknown, "3", true, VirtualKey::Num3 },
+    { "Num4", Qt::Key_4, "4", Qt::Key_unknown, "4", true, VirtualKey::Num4 },
+    { "Num5", Qt::Key_5, "5", Qt::Key_unknown, "5", true, VirtualKey::Num5 },
+    { "Num6", Qt::Key_6, "6", Qt::Key_unknown, "6", true, VirtualKey::Num6 },
+    { "Num7", Qt::Key_7, "7", Qt::Key_unknown, "7", true, VirtualKey::Num7 },
+    { "Num8", Qt::Key_8, "8", Qt::Key_unknown, "8", true, VirtualKey::Num8 },
+    { "Num9", Qt::Key_9, "9", Qt::Key_unknown, "9", true, VirtualKey::Num9 },
+    { "NumMultiply", Qt::Key_Asterisk, "*", Qt::Key_unknown, "*", true, VirtualKey::NumMultiply },
+    { "NumAdd", Qt::Key_Plus, "+", Qt::Key_unknown, "+", true, VirtualKey::NumAdd },
+    { "NumSubtract", Qt::Key_Minus, "-", Qt::Key_unknown, "-", true, VirtualKey::NumSubtract },
+    { "NumDecimal", Qt::Key_Period, ".", Qt::Key_unknown, ".", true, VirtualKey::NumDecimal },
+    { "NumDivide", Qt::Key_Slash, "/", Qt::Key_unknown, "/", true, VirtualKey::NumDivide },
+    { "Minus", Qt::Key_Minus, "-", Qt::Key_Underscore, "_", false, VirtualKey::Minus },
+    { "Equal", Qt::Key_Equal, "=", Qt::Key_Plus, "+", false, VirtualKey::Equal },
+    { "Period", Qt::Key_Period, ".", Qt::Key_Greater, ">", false, VirtualKey::Period },
+    { "Comma", Qt::Key_Comma, ",", Qt::Key_Less, "<", false, VirtualKey::Comma },
+    { "Slash", Qt::Key_Slash, "/", Qt::Key_Question, "?", false, VirtualKey::Slash },
+    { "Enter", Qt::Key_Return, "\r", Qt::Key_unknown, "\r", false, VirtualKey::Enter },
+    { "Backspace", Qt::Key_Backspace, "\b", Qt::Key_unknown, "\b", false, VirtualKey::Backspace },
+    { "Delete", Qt::Key_Delete, "\x7f", Qt::Key_unknown, "\x7f", false, VirtualKey::Delete },
+    { "Space", Qt::Key_Space, " ", Qt::Key_unknown, " ", false, VirtualKey::Space },
+};
+constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
+constexpr int kLetterCount = 26;
+
+// Everything both sides show, compared after every step.
+struct Observed {
+    std::string input;
+    int caret;
+    int selection;
+    int active;
+    std::string result;
+    bool hexLetters;
+    bool upperDigits;
+    std::string clipText;
+    bool open;
+
+    bool operator==(const Observed &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Observed &seen) {
+    return out << "{input \"" << seen.input << "\", caret " << seen.caret << ", sel "
+               << seen.selection << ", active " << seen.active << ", result \"" << seen.result
+               << "\", hex " << seen.hexLetters << ", upper " << seen.upperDigits << ", clip \""
+               << seen.clipText << "\", open " << seen.open << "}";
+}
+
+Observed ObserveModel(const Model &model) {
+    const calc::PlainLine &line = model.line;
+    return { line.InputText(), line.Caret(), line.SelectionLength(), line.Active(),
+        line.ResultText(), line.KeysAvailable(KeyGroup::HexLetters),
+        line.KeysAvailable(KeyGroup::UpperDigits), model.clipText, model.open };
+}
+
+Observed ObserveWindow(TForm1 &form) {
+    calc::WindowLine &line = form.Lines();
+    return { line.InputText(), line.Caret(), line.SelectionLength(), form.Edit1->cursorPosition(),
+        form.Edit2->text().toStdString(), line.KeysAvailable(KeyGroup::HexLetters),
+        line.KeysAvailable(KeyGroup::UpperDigits), calc::ClipText, form.isVisible() };
+}
+
+// Pieces of the texts that `set` puts into the line: expression text, letters no command
+// inserts, and Cyrillic bytes of the single-byte code page.
+const char *const kPieces[] = { "0", "1", "7", "9", ".", "+", "-", "*", "/", "^", "(", ")", "$",
+    "%", "A", "F", "sin(", "ln(", "pi", "exp", "arcsec(", "1/(", "x", "\xC0", "\xFF", "?" };
+
+class Sequence {
+public:
+    explicit Sequence(std::uint32_t seed) : random(seed) {
+        calc::ClipText.clear();
+        form = std::make_unique<TForm1>([] { return QStringLiteral("."); });
+        form->show();
+        form->activateWindow();
+        windowReady = QTest::qWaitForWindowActive(form.get(), 5000);
+        for (QWidget *control : form->ControlsInOrder()) {
+            if (auto *button = qobject_cast<calc::SpeedButton *>(control))
+                buttons.push_back(button);
+        }
+    }
+
+    bool WindowReady() const { return windowReady; }
+
+    // One random step on both sides; returns what it was.
+    std::string Step() {
+        const int kind = Below(100);
+        if (kind < 45)
+            return PerformedClick();
+        if (kind < 55)
+            return MouseClick();
+        if (kind < 80)
+            return KeyPress();
+        if (kind < 88)
+            return Select();
+        if (kind < 94)
+            return Caret();
+        return Set();
+    }
+
+    Observed Window() { return ObserveWindow(*form); }
+    Observed Plain() const { return ObserveModel(model); }
+
+private:
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    int TagOf(calc::SpeedButton *button) const {
+        return button == form->Enter ? Model::kEnter : button->Tag();
+    }
+
+    std::string PerformedClick() {
+        calc::SpeedButton *button = buttons[static_cast<std::size_t>(Below(int(buttons.size())))];
+        if (button == form->Enter)
+            form->EnterClick(button);
+        else
+            form->ButtbuttonClick(button);
+        const int tag = TagOf(button);
+        if (tag == Model::kEnter)
+            model.PerformEnterClick();
+        else
+            model.PerformClick(tag);
+        return "performed click " + button->objectName().toStdString();
+    }
+
+    std::string MouseClick() {
+        calc::SpeedButton *button = buttons[static_cast<std::size_t>(Below(int(buttons.size())))];
+        const QPoint centre = button->mapTo(form.get(), button->rect().center());
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        model.MouseClick(TagOf(button));
+        return "mouse click " + button->objectName().toStdString();
+    }
+
+    std::string KeyPress() {
+        const bool shift = Below(3) == 0;
+        const bool ctrl = Below(6) == 0;
+        Qt::KeyboardModifiers modifiers;
+        if (shift)
+            modifiers |= Qt::ShiftModifier;
+        if (ctrl)
+            modifiers |= Qt::ControlModifier;
+
+        const int which = Below(kKeyCount + kLetterCount);
+        Qt::Key qtKey;
+        QString text;
+        std::uint16_t code;
+        std::string name;
+        if (which >= kKeyCount) {
+            const char letter = static_cast<char>('A' + (which - kKeyCount));
+            qtKey = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+            text = ctrl ? QString(QChar(letter - 'A' + 1))
+                        : QString(QChar(shift ? letter : letter - 'A' + 'a'));
+            code = static_cast<std::uint16_t>(letter);
+            name = std::string(1, letter);
+        } else {
+            const Key &key = kKeys[which];
+            const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
+            qtKey = shifted ? key.shiftedKey : key.key;
+            text = QString::fromLatin1(shifted ? key.shiftedText : key.text);
+            if (key.keypad)
+                modifiers |= Qt::KeypadModifier;
+            code = calc::KeyCode(key.code);
+            name = key.name;
+        }
+        QWindow *window = form->windowHandle();
+        QTest::sendKeyEvent(QTest::Press, window, qtKey, text, modifiers);
+        QTest::sendKeyEvent(QTest::Release, window, qtKey, text, modifiers);
+        calc::FormKeyDown(model, code, { shift, ctrl }, model.clipText);
+        return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "") + name;
+    }
+
+    // Positions a little past the end are taken as the end, as the driver's are.
+    int Position() { return Below(static_cast<int>(model.line.InputText().size()) + 3); }
+
+    std::string Select() {
+        const int anchor = Position();
+        const int active = Position();
+        const int length = static_cast<int>(form->Edit1->text().size());
+        const int windowAnchor = std::min(anchor, length);
+        const int windowActive = std::min(active, length);
+        if (windowAnchor == windowActive)
+            form->Edit1->setCursorPosition(windowActive);
+        else
+            form->Edit1->setSelection(windowAnchor, windowActive - windowAnchor);
+        model.line.Select(anchor, active);
+        return "select " + std::to_string(anchor) + " " + std::to_string(active);
+    }
+
+    std::string Caret() {
+        const int caret = Position();
+        form->Edit1->setCursorPosition(std::min(caret, int(form->Edit1->text().size())));
+        model.line.Select(caret, caret);
+        return "caret " + std::to_string(caret);
+    }
+
+    std::string Set() {
+        std::string text;
+        const int pieces = Below(10) == 0 ? 120 : Below(12);
+        for (int i = 0; i < pieces; ++i)
+            text += kPieces[Below(static_cast<int>(std::size(kPieces)))];
+        form->Edit1->setText(calc::FromSingleByte(text));
+        form->Edit1->setCursorPosition(0);
+        model.line.Reset(text);
+        return "set " + text;
+    }
+
+    std::mt19937 random;
+    std::unique_ptr<TForm1> form;
+    std::vector<calc::SpeedButton *> buttons;
+    bool windowReady = false;
+    Model model;
+};
+
+// Clicks (performed and with the mouse), keys through the window's own key path, caret moves,
+// selections and new lines, on the real window offscreen and on a PlainLine. Both run the same
+// commands and key handler, so any difference is a fault of the window's edit-box behaviours.
+TEST(Differential, WindowAndPlainLineAgreeAfterEveryStep) {
+    constexpr int kSequences = 12;
+    constexpr int kSteps = 1500;
+    for (int seed = 1; seed <= kSequences; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Sequence sequence(static_cast<std::uint32_t>(seed));
+        ASSERT_TRUE(sequence.WindowReady());
+        ASSERT_EQ(sequence.Window(), sequence.Plain()) << "at the start";
+        std::deque<std::string> recent;
+        for (int step = 1; step <= kSteps; ++step) {
+            recent.push_back(sequence.Step());
+            if (recent.size() > 12)
+                recent.pop_front();
+            // Let the window repaint now and then, as the event loop would.
+            if (step % 64 == 0)
+                QCoreApplication::processEvents();
+            const Observed window = sequence.Window();
+            const Observed plain = sequence.Plain();
+            if (window != plain) {
+                std::ostringstream steps;
+                for (const std::string &line : recent)
+                    steps << "\n  " << line;
+                FAIL() << "step " << step << ", after:" << steps.str() << "\nwindow " << window
+                       << "\nmodel  " << plain;
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    calc::PrepareApplication();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
