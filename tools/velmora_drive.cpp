@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/us_keyboard.h"
 #include "app/window_description.h"
 #include "calc.h"
 
@@ -62,60 +63,6 @@ struct KeySpec {
     Qt::KeyboardModifiers extra; // the numeric pad's keys carry the keypad flag
 };
 
-struct NamedKey {
-    const char *name;
-    Qt::Key key;
-    const char *text;
-    Qt::Key shiftedKey; // Key_unknown: Shift changes nothing but the modifier
-    const char *shiftedText;
-    bool keypad;
-};
-
-constexpr NamedKey Keys[] = {
-    {"0", Qt::Key_0, "0", Qt::Key_ParenRight, ")", false},
-    {"1", Qt::Key_1, "1", Qt::Key_Exclam, "!", false},
-    {"2", Qt::Key_2, "2", Qt::Key_At, "@", false},
-    {"3", Qt::Key_3, "3", Qt::Key_NumberSign, "#", false},
-    {"4", Qt::Key_4, "4", Qt::Key_Dollar, "$", false},
-    {"5", Qt::Key_5, "5", Qt::Key_Percent, "%", false},
-    {"6", Qt::Key_6, "6", Qt::Key_AsciiCircum, "^", false},
-    {"7", Qt::Key_7, "7", Qt::Key_Ampersand, "&", false},
-    {"8", Qt::Key_8, "8", Qt::Key_Asterisk, "*", false},
-    {"9", Qt::Key_9, "9", Qt::Key_ParenLeft, "(", false},
-    {"Num0", Qt::Key_0, "0", Qt::Key_unknown, "0", true},
-    {"Num1", Qt::Key_1, "1", Qt::Key_unknown, "1", true},
-    {"Num2", Qt::Key_2, "2", Qt::Key_unknown, "2", true},
-    {"Num3", Qt::Key_3, "3", Qt::Key_unknown, "3", true},
-    {"Num4", Qt::Key_4, "4", Qt::Key_unknown, "4", true},
-    {"Num5", Qt::Key_5, "5", Qt::Key_unknown, "5", true},
-    {"Num6", Qt::Key_6, "6", Qt::Key_unknown, "6", true},
-    {"Num7", Qt::Key_7, "7", Qt::Key_unknown, "7", true},
-    {"Num8", Qt::Key_8, "8", Qt::Key_unknown, "8", true},
-    {"Num9", Qt::Key_9, "9", Qt::Key_unknown, "9", true},
-    {"NumMultiply", Qt::Key_Asterisk, "*", Qt::Key_unknown, "*", true},
-    {"NumAdd", Qt::Key_Plus, "+", Qt::Key_unknown, "+", true},
-    {"NumSubtract", Qt::Key_Minus, "-", Qt::Key_unknown, "-", true},
-    {"NumDecimal", Qt::Key_Period, ".", Qt::Key_unknown, ".", true},
-    {"NumDivide", Qt::Key_Slash, "/", Qt::Key_unknown, "/", true},
-    {"Minus", Qt::Key_Minus, "-", Qt::Key_Underscore, "_", false},
-    {"Equal", Qt::Key_Equal, "=", Qt::Key_Plus, "+", false},
-    {"Period", Qt::Key_Period, ".", Qt::Key_Greater, ">", false},
-    {"Comma", Qt::Key_Comma, ",", Qt::Key_Less, "<", false},
-    {"Slash", Qt::Key_Slash, "/", Qt::Key_Question, "?", false},
-    {"Enter", Qt::Key_Return, "\r", Qt::Key_unknown, "\r", false},
-    {"Esc", Qt::Key_Escape, "\x1b", Qt::Key_unknown, "\x1b", false},
-    {"Backspace", Qt::Key_Backspace, "\b", Qt::Key_unknown, "\b", false},
-    {"Delete", Qt::Key_Delete, "\x7f", Qt::Key_unknown, "\x7f", false},
-    {"Tab", Qt::Key_Tab, "\t", Qt::Key_Backtab, "\t", false},
-    {"Left", Qt::Key_Left, "", Qt::Key_unknown, "", false},
-    {"Right", Qt::Key_Right, "", Qt::Key_unknown, "", false},
-    {"Up", Qt::Key_Up, "", Qt::Key_unknown, "", false},
-    {"Down", Qt::Key_Down, "", Qt::Key_unknown, "", false},
-    {"Home", Qt::Key_Home, "", Qt::Key_unknown, "", false},
-    {"End", Qt::Key_End, "", Qt::Key_unknown, "", false},
-    {"Space", Qt::Key_Space, " ", Qt::Key_unknown, " ", false},
-};
-
 std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers modifiers)
 {
     const bool shift = modifiers & Qt::ShiftModifier;
@@ -128,7 +75,7 @@ std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers m
             text = QString(QChar(letter - 'A' + 1));
         return KeySpec{static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), text, {}};
     }
-    for (const NamedKey &key : Keys) {
+    for (const calc::UsKey &key : calc::UsKeys) {
         if (name != QLatin1String(key.name))
             continue;
         const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;

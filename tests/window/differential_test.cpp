@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/us_keyboard.h"
 #include "app/widgets.h"
 #include "calc.h"
 #include "editing/command_frame.h"
@@ -68,56 +69,9 @@ private:
     void SetCaret(int caret) override { line.SetCaret(caret); }
 };
 
-// A key as a US keyboard with Num Lock on sends it, and the code the key handler gets for it.
-struct Key {
-    const char *name;
-    Qt::Key key;
-    const char *text;
-    Qt::Key shiftedKey; // Key_unknown: Shift changes nothing but the modifier
-    const char *shiftedText;
-    bool keypad;
-    VirtualKey code;
-};
-
-// Every key the handler knows, and Space, which it does not. Esc (it closes the window), Tab
-// (it moves the focus) and the caret keys (the edit box's own) are left out.
-constexpr Key kKeys[] = {
-    { "0", Qt::Key_0, "0", Qt::Key_ParenRight, ")", false, VirtualKey::Digit0 },
-    { "1", Qt::Key_1, "1", Qt::Key_Exclam, "!", false, VirtualKey::Digit1 },
-    { "2", Qt::Key_2, "2", Qt::Key_At, "@", false, VirtualKey::Digit2 },
-    { "3", Qt::Key_3, "3", Qt::Key_NumberSign, "#", false, VirtualKey::Digit3 },
-    { "4", Qt::Key_4, "4", Qt::Key_Dollar, "$", false, VirtualKey::Digit4 },
-    { "5", Qt::Key_5, "5", Qt::Key_Percent, "%", false, VirtualKey::Digit5 },
-    { "6", Qt::Key_6, "6", Qt::Key_AsciiCircum, "^", false, VirtualKey::Digit6 },
-    { "7", Qt::Key_7, "7", Qt::Key_Ampersand, "&", false, VirtualKey::Digit7 },
-    { "8", Qt::Key_8, "8", Qt::Key_Asterisk, "*", false, VirtualKey::Digit8 },
-    { "9", Qt::Key_9, "9", Qt::Key_ParenLeft, "(", false, VirtualKey::Digit9 },
-    { "Num0", Qt::Key_0, "0", Qt::Key_unknown, "0", true, VirtualKey::Num0 },
-    { "Num1", Qt::Key_1, "1", Qt::Key_unknown, "1", true, VirtualKey::Num1 },
-    { "Num2", Qt::Key_2, "2", Qt::Key_unknown, "2", true, VirtualKey::Num2 },
-    { "Num3", Qt::Key_3, "3", Qt::Key_unknown, "3", true, VirtualKey::Num3 },
-    { "Num4", Qt::Key_4, "4", Qt::Key_unknown, "4", true, VirtualKey::Num4 },
-    { "Num5", Qt::Key_5, "5", Qt::Key_unknown, "5", true, VirtualKey::Num5 },
-    { "Num6", Qt::Key_6, "6", Qt::Key_unknown, "6", true, VirtualKey::Num6 },
-    { "Num7", Qt::Key_7, "7", Qt::Key_unknown, "7", true, VirtualKey::Num7 },
-    { "Num8", Qt::Key_8, "8", Qt::Key_unknown, "8", true, VirtualKey::Num8 },
-    { "Num9", Qt::Key_9, "9", Qt::Key_unknown, "9", true, VirtualKey::Num9 },
-    { "NumMultiply", Qt::Key_Asterisk, "*", Qt::Key_unknown, "*", true, VirtualKey::NumMultiply },
-    { "NumAdd", Qt::Key_Plus, "+", Qt::Key_unknown, "+", true, VirtualKey::NumAdd },
-    { "NumSubtract", Qt::Key_Minus, "-", Qt::Key_unknown, "-", true, VirtualKey::NumSubtract },
-    { "NumDecimal", Qt::Key_Period, ".", Qt::Key_unknown, ".", true, VirtualKey::NumDecimal },
-    { "NumDivide", Qt::Key_Slash, "/", Qt::Key_unknown, "/", true, VirtualKey::NumDivide },
-    { "Minus", Qt::Key_Minus, "-", Qt::Key_Underscore, "_", false, VirtualKey::Minus },
-    { "Equal", Qt::Key_Equal, "=", Qt::Key_Plus, "+", false, VirtualKey::Equal },
-    { "Period", Qt::Key_Period, ".", Qt::Key_Greater, ">", false, VirtualKey::Period },
-    { "Comma", Qt::Key_Comma, ",", Qt::Key_Less, "<", false, VirtualKey::Comma },
-    { "Slash", Qt::Key_Slash, "/", Qt::Key_Question, "?", false, VirtualKey::Slash },
-    { "Enter", Qt::Key_Return, "\r", Qt::Key_unknown, "\r", false, VirtualKey::Enter },
-    { "Backspace", Qt::Key_Backspace, "\b", Qt::Key_unknown, "\b", false, VirtualKey::Backspace },
-    { "Delete", Qt::Key_Delete, "\x7f", Qt::Key_unknown, "\x7f", false, VirtualKey::Delete },
-    { "Space", Qt::Key_Space, " ", Qt::Key_unknown, " ", false, VirtualKey::Space },
-};
-constexpr int kKeyCount = static_cast<int>(std::size(kKeys));
+// Every key the handler knows, and Space, which it does not: the keys that stay on the line.
+using calc::UsKey;
+constexpr int kKeyCount = calc::LineKeyCount;
 constexpr int kLetterCount = 26;
 
 // Everything both sides show, compared after every step.
@@ -247,7 +201,7 @@ private:
             code = static_cast<std::uint16_t>(letter);
             name = std::string(1, letter);
         } else {
-            const Key &key = kKeys[which];
+            const UsKey &key = calc::UsKeys[which];
             const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
             qtKey = shifted ? key.shiftedKey : key.key;
             text = QString::fromLatin1(shifted ? key.shiftedText : key.text);
