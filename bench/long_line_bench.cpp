@@ -17,7 +17,7 @@
 #include "app/application.h"
 #include "app/widgets.h"
 #include "app/window_description.h"
-#include "calc.h"
+#include "app/calc.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
 #include "evaluator/evaluate_command.h"

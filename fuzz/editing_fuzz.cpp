@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "command_frame.h"
-#include "evaluate_command.h"
-#include "form_key_down.h"
-#include "plain_line.h"
+#include "editing/command_frame.h"
+#include "evaluator/evaluate_command.h"
+#include "keyboard/form_key_down.h"
+#include "editing/plain_line.h"
 #include "result_text.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "evaluate_command.h"
-#include "evaluator.h"
-#include "number_format.h"
+#include "evaluator/evaluate_command.h"
+#include "evaluator/evaluator.h"
+#include "evaluator/number_format.h"
 #include "result_text.h"
-#include "x87.h"
+#include "evaluator/x87.h"
 
 namespace {
 

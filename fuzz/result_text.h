@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "status_messages.h"
+#include "evaluator/status_messages.h"
 
 namespace calc::fuzz {
 

@@ -16,7 +16,7 @@
 #include "app/application.h"
 #include "app/us_keyboard.h"
 #include "app/window_description.h"
-#include "calc.h"
+#include "app/calc.h"
 
 namespace {
 

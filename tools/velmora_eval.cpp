@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "decimal_separator.h"
-#include "evaluate_command.h"
+#include "evaluator/decimal_separator.h"
+#include "evaluator/evaluate_command.h"
 
 namespace {
 

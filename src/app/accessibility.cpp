@@ -1,10 +1,10 @@
 // Accessible names and tooltips put on the window's controls.
-#include "accessibility.h"
+#include "app/accessibility.h"
 
 #include <QString>
 #include <QWidget>
 
-#include "window_description.h"
+#include "app/window_description.h"
 
 namespace calc {
 

@@ -1,11 +1,11 @@
 // Set-up shared by the program and the driver, and the window's fonts.
-#include "application.h"
+#include "app/application.h"
 
 #include <QStringList>
 
 #include <clocale>
 
-#include "window_description.h"
+#include "app/window_description.h"
 
 namespace calc {
 

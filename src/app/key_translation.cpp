@@ -1,6 +1,6 @@
 // Qt key events to virtual-key codes: by X key code and key symbol, by the native virtual key
 // on Windows, or by Qt's key read as a US keyboard.
-#include "key_translation.h"
+#include "app/key_translation.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // Velmora: the application object, the one window, the event loop until the window closes.
 #include <QApplication>
 
-#include "application.h"
-#include "calc.h"
+#include "app/application.h"
+#include "app/calc.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
 // The keypad's pictures and the window icon, painted with QPainter at paint time.
-#include "pictures.h"
+#include "app/pictures.h"
 
-#include "application.h"
+#include "app/application.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QRectF>
 
-#include "window_description.h"
+#include "app/window_description.h"
 
 class QPainter;
 

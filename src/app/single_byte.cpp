@@ -1,5 +1,5 @@
 // The input line's text is single-byte (the Cyrillic Windows code page); the widget's is Unicode.
-#include "calc.h"
+#include "app/single_byte.h"
 
 #include <array>
 #include <unordered_map>

@@ -1,5 +1,5 @@
 // The read-only input line with its own caret, and the keypad's speed button.
-#include "widgets.h"
+#include "app/widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 
 #include <climits>
 
-#include "pictures.h"
+#include "app/pictures.h"
 
 namespace calc {
 

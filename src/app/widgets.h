@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "window_description.h"
+#include "app/window_description.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // The runner of the digit, operator and radix commands.
-#include "character_commands.h"
+#include "editing/character_commands.h"
 
 namespace calc {
 

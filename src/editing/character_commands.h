@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "command_state.h"
+#include "editing/command_state.h"
 
 namespace calc {
 

@@ -1,13 +1,13 @@
 // The command frame: reads the line once, routes the tag to its command and finishes it.
-#include "command_frame.h"
+#include "editing/command_frame.h"
 
 #include <array>
 #include <cstddef>
 
-#include "character_commands.h"
-#include "command_state.h"
-#include "line_commands.h"
-#include "template_commands.h"
+#include "editing/character_commands.h"
+#include "editing/command_state.h"
+#include "editing/line_commands.h"
+#include "editing/template_commands.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 // input line.
 #pragma once
 
-#include "line_controls.h"
+#include "editing/line_controls.h"
 
 namespace calc {
 

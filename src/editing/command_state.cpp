@@ -1,5 +1,5 @@
 // The command state read from the line, the shared tests and the finishing step.
-#include "command_state.h"
+#include "editing/command_state.h"
 
 #include <algorithm>
 

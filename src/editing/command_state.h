@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "char_sets.h"
-#include "line_controls.h"
+#include "editing/char_sets.h"
+#include "editing/line_controls.h"
 
 namespace calc {
 

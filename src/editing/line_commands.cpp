@@ -1,5 +1,5 @@
 // Back, Del, the caret commands and the two clearing commands.
-#include "line_commands.h"
+#include "editing/line_commands.h"
 
 #include <cstddef>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "command_state.h"
+#include "editing/command_state.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // The plain input line: edit-box behaviours over a string, an anchor and an active end.
-#include "plain_line.h"
+#include "editing/plain_line.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // behaviours of the real window: the model that tests and the fuzzers run commands over.
 #pragma once
 
-#include "line_controls.h"
+#include "editing/line_controls.h"
 
 namespace calc {
 

@@ -1,5 +1,5 @@
 // The runner of the template commands: the wrap form over a selection, the empty form otherwise.
-#include "template_commands.h"
+#include "editing/template_commands.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The decimal separator from a locale name, with no change to the C library's own locale.
-#include "decimal_separator.h"
+#include "evaluator/decimal_separator.h"
 
 #include <algorithm>
 #include <cstdlib>

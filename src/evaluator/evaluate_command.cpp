@@ -1,12 +1,12 @@
 // The "=" command's steps that need no window: evaluate, then write the value or a message.
-#include "evaluate_command.h"
+#include "evaluator/evaluate_command.h"
 
 #include <limits>
 
-#include "evaluator.h"
-#include "number_format.h"
-#include "status_messages.h"
-#include "x87.h"
+#include "evaluator/evaluator.h"
+#include "evaluator/number_format.h"
+#include "evaluator/status_messages.h"
+#include "evaluator/x87.h"
 
 namespace calc {
 

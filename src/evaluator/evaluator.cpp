@@ -1,11 +1,11 @@
 // The expression evaluator: precedence levels, literal readers, functions and the power rule.
-#include "evaluator.h"
+#include "evaluator/evaluator.h"
 
 #include <cfloat>
 #include <limits>
 #include <string_view>
 
-#include "x87.h"
+#include "evaluator/x87.h"
 
 namespace calc {
 

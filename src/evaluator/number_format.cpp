@@ -1,5 +1,5 @@
 // The general number format, from the exact decimal expansion of an extended value.
-#include "number_format.h"
+#include "evaluator/number_format.h"
 
 #include <bit>
 #include <charconv>

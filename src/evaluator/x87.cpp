@@ -1,5 +1,5 @@
 // Entering and leaving the floating-point environment of an evaluation.
-#include "x87.h"
+#include "evaluator/x87.h"
 
 namespace calc::x87 {
 

@@ -1,10 +1,10 @@
 // The key handler: the key table, the letter table, direct insertion and the internal clipboard.
-#include "form_key_down.h"
+#include "keyboard/form_key_down.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "virtual_keys.h"
+#include "keyboard/virtual_keys.h"
 
 namespace calc {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "line_controls.h"
+#include "editing/line_controls.h"
 
 namespace calc {
 

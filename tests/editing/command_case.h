@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "command_frame.h"
-#include "plain_line.h"
+#include "editing/command_frame.h"
+#include "editing/plain_line.h"
 
 namespace calc {
 

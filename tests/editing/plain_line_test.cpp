@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "plain_line.h"
+#include "editing/plain_line.h"
 
 namespace calc {
 namespace {

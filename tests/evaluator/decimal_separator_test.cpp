@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "decimal_separator.h"
+#include "evaluator/decimal_separator.h"
 
 namespace calc {
 namespace {

@@ -1,7 +1,7 @@
 // The "=" command over a line: what it writes, where the caret goes, what the state keeps.
 #include <gtest/gtest.h>
 
-#include "evaluator.h"
+#include "evaluator/evaluator.h"
 #include "recording_line.h"
 
 namespace calc {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluator.h"
+#include "evaluator/evaluator.h"
 #include "recording_line.h"
 
 namespace calc {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "evaluator.h"
+#include "evaluator/evaluator.h"
 #include "recording_line.h"
 
 namespace calc {

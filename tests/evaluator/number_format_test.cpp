@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "number_format.h"
+#include "evaluator/number_format.h"
 
 namespace calc {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "evaluate_command.h"
+#include "evaluator/evaluate_command.h"
 
 namespace calc {
 

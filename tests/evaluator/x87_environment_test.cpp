@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "evaluator.h"
+#include "evaluator/evaluator.h"
 #include "recording_line.h"
 
 namespace calc {

@@ -1,6 +1,6 @@
 // Tests of the key handler over a plain input line: the key table, the letter table, direct
 // insertion and the internal clipboard.
-#include "form_key_down.h"
+#include "keyboard/form_key_down.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "plain_line.h"
-#include "virtual_keys.h"
+#include "editing/plain_line.h"
+#include "keyboard/virtual_keys.h"
 
 namespace calc {
 namespace {

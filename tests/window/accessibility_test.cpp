@@ -16,7 +16,7 @@
 
 #include "app/application.h"
 #include "app/widgets.h"
-#include "calc.h"
+#include "app/calc.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "app/application.h"
 #include "app/us_keyboard.h"
 #include "app/widgets.h"
-#include "calc.h"
+#include "app/calc.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
 #include "evaluator/evaluate_command.h"

@@ -1,6 +1,6 @@
 // TForm1: builds the window from its fixed description and adapts its widgets to the
 // evaluator, the editing model and the keyboard mapping.
-#include "calc.h"
+#include "app/calc.h"
 
 #include <QApplication>
 #include <QKeyEvent>

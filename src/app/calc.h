@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/single_byte.h"
 #include "app/widgets.h"
 #include "editing/line_controls.h"
 #include "evaluator/evaluate_command.h"
@@ -102,9 +103,5 @@ private:
 extern TForm1 *Form1;
 // The internal clipboard, apart from the system's.
 extern std::string ClipText;
-
-// The input line's single-byte text and the widget's Unicode text.
-std::string ToSingleByte(const QString &text);
-QString FromSingleByte(const std::string &text);
 
 } // namespace calc
