@@ -13,15 +13,13 @@
 
 namespace {
 
-QString FromUtf8(std::string_view text)
-{
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The faces the calculator's design faces come out as, asked for by their own names, so that
 // this window loads the same font files without any substitution of its own.
-QFont PixelFont(calc::Typeface typeface, int pixels)
-{
+QFont PixelFont(calc::Typeface typeface, int pixels) {
     QFont font(typeface == calc::Typeface::Serif ? QStringLiteral("Liberation Serif")
                                                  : QStringLiteral("Liberation Sans"));
     font.setPixelSize(pixels);
@@ -30,12 +28,11 @@ QFont PixelFont(calc::Typeface typeface, int pixels)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
-    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                | Qt::WindowCloseButtonHint);
+    QWidget window(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle(QStringLiteral("Velmora bare window"));
     window.setFont(PixelFont(calc::Typeface::SansSerif, calc::WindowFontPixels));
     for (const calc::ControlRow &row : calc::Controls) {

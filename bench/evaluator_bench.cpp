@@ -18,8 +18,7 @@ public:
     std::string result;
 };
 
-void ShortExpression(benchmark::State &state, const char *expression)
-{
+void ShortExpression(benchmark::State &state, const char *expression) {
     BenchLine line(expression);
     for (auto _ : state) {
         calc::RunEvaluateCommand(line, ".");
@@ -33,8 +32,7 @@ BENCHMARK_CAPTURE(ShortExpression, mixed, "sqrt(2)*pi-ln(10)/3^0.5");
 BENCHMARK_CAPTURE(ShortExpression, failure, "10^5000");
 
 // "1+1+...+1" of the given length in characters.
-void LongSum(benchmark::State &state)
-{
+void LongSum(benchmark::State &state) {
     const auto length = static_cast<std::size_t>(state.range(0));
     std::string sum;
     sum.reserve(length + 1);
@@ -46,8 +44,8 @@ void LongSum(benchmark::State &state)
         calc::RunEvaluateCommand(line, ".");
         benchmark::DoNotOptimize(line.result.data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
-                            * static_cast<std::int64_t>(sum.size()));
+    state.SetBytesProcessed(
+        static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(sum.size()));
 }
 BENCHMARK(LongSum)->Arg(200000)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/calc.h"
 #include "app/widgets.h"
 #include "app/window_description.h"
-#include "app/calc.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
 #include "evaluator/evaluate_command.h"
@@ -61,13 +61,13 @@ struct Action {
 };
 
 constexpr Action Command(int tag, int selection = 0) {
-    return { Action::Kind::Command, tag, VirtualKey::None, {}, selection };
+    return {Action::Kind::Command, tag, VirtualKey::None, {}, selection};
 }
 constexpr Action KeyPress(VirtualKey key, calc::ShiftState shift = {}, int selection = 0) {
-    return { Action::Kind::Key, 0, key, shift, selection };
+    return {Action::Kind::Key, 0, key, shift, selection};
 }
 constexpr Action Equals() {
-    return { Action::Kind::Enter };
+    return {Action::Kind::Enter};
 }
 
 // The plain line model behind the key handler, as the editing tests use it.
@@ -80,15 +80,11 @@ public:
 
     void Run(const Action &action) {
         switch (action.kind) {
-        case Action::Kind::Command:
-            PerformClick(action.tag);
-            break;
+        case Action::Kind::Command: PerformClick(action.tag); break;
         case Action::Kind::Key:
             calc::FormKeyDown(*this, calc::KeyCode(action.key), action.shift, clipText);
             break;
-        case Action::Kind::Enter:
-            PerformEnterClick();
-            break;
+        case Action::Kind::Enter: PerformEnterClick(); break;
         }
     }
 
@@ -141,7 +137,7 @@ private:
     }
 
     static inline char programName[] = "velmora-bench";
-    static inline char *arguments[] = { programName, nullptr };
+    static inline char *arguments[] = {programName, nullptr};
     QApplication application;
     std::unique_ptr<calc::TForm1> form;
 };
@@ -167,50 +163,40 @@ QtKey QtKeyOf(VirtualKey key, calc::ShiftState shift) {
     const auto code = calc::KeyCode(key);
     if (code >= 'A' && code <= 'Z') {
         const QChar letter(shift.ctrl ? code - 'A' + 1 : (shift.shift ? code : code - 'A' + 'a'));
-        return { static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), QString(letter), modifiers };
+        return {static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), QString(letter), modifiers};
     }
     if (code >= calc::KeyCode(VirtualKey::Num0) && code <= calc::KeyCode(VirtualKey::Num9)) {
         const int digit = code - calc::KeyCode(VirtualKey::Num0);
-        return { static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
-            modifiers | Qt::KeypadModifier };
+        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
+            modifiers | Qt::KeypadModifier};
     }
     if (code >= '0' && code <= '9') {
-        static const Qt::Key shifted[] = { Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
+        static const Qt::Key shifted[] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
             Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
-            Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft };
+            Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
         static const char shiftedText[] = ")!@#$%^&*(";
         const int digit = code - '0';
         if (shift.shift)
-            return { shifted[digit], QString(QChar(shiftedText[digit])), modifiers };
-        return { static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar(code)), modifiers };
+            return {shifted[digit], QString(QChar(shiftedText[digit])), modifiers};
+        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar(code)), modifiers};
     }
     switch (key) {
-    case VirtualKey::NumMultiply:
-        return { Qt::Key_Asterisk, "*", modifiers | Qt::KeypadModifier };
-    case VirtualKey::NumAdd:
-        return { Qt::Key_Plus, "+", modifiers | Qt::KeypadModifier };
-    case VirtualKey::NumSubtract:
-        return { Qt::Key_Minus, "-", modifiers | Qt::KeypadModifier };
-    case VirtualKey::NumDecimal:
-        return { Qt::Key_Period, ".", modifiers | Qt::KeypadModifier };
-    case VirtualKey::NumDivide:
-        return { Qt::Key_Slash, "/", modifiers | Qt::KeypadModifier };
+    case VirtualKey::NumMultiply: return {Qt::Key_Asterisk, "*", modifiers | Qt::KeypadModifier};
+    case VirtualKey::NumAdd: return {Qt::Key_Plus, "+", modifiers | Qt::KeypadModifier};
+    case VirtualKey::NumSubtract: return {Qt::Key_Minus, "-", modifiers | Qt::KeypadModifier};
+    case VirtualKey::NumDecimal: return {Qt::Key_Period, ".", modifiers | Qt::KeypadModifier};
+    case VirtualKey::NumDivide: return {Qt::Key_Slash, "/", modifiers | Qt::KeypadModifier};
     case VirtualKey::Minus:
-        return { shift.shift ? Qt::Key_Underscore : Qt::Key_Minus, shift.shift ? "_" : "-",
-            modifiers };
+        return {
+            shift.shift ? Qt::Key_Underscore : Qt::Key_Minus, shift.shift ? "_" : "-", modifiers};
     case VirtualKey::Equal:
-        return { shift.shift ? Qt::Key_Plus : Qt::Key_Equal, shift.shift ? "+" : "=", modifiers };
+        return {shift.shift ? Qt::Key_Plus : Qt::Key_Equal, shift.shift ? "+" : "=", modifiers};
     case VirtualKey::Period:
-        return { shift.shift ? Qt::Key_Greater : Qt::Key_Period, shift.shift ? ">" : ".",
-            modifiers };
-    case VirtualKey::Enter:
-        return { Qt::Key_Return, "\r", modifiers };
-    case VirtualKey::Backspace:
-        return { Qt::Key_Backspace, "\b", modifiers };
-    case VirtualKey::Delete:
-        return { Qt::Key_Delete, "\x7f", modifiers };
-    default:
-        return { Qt::Key_unknown, QString(), modifiers };
+        return {shift.shift ? Qt::Key_Greater : Qt::Key_Period, shift.shift ? ">" : ".", modifiers};
+    case VirtualKey::Enter: return {Qt::Key_Return, "\r", modifiers};
+    case VirtualKey::Backspace: return {Qt::Key_Backspace, "\b", modifiers};
+    case VirtualKey::Delete: return {Qt::Key_Delete, "\x7f", modifiers};
+    default: return {Qt::Key_unknown, QString(), modifiers};
     }
 }
 
@@ -226,9 +212,7 @@ void ResetWindowLine(const QString &text, int caret, int selection) {
 // run), the key through the window's own key path, or "=".
 void RunInWindow(const Action &action) {
     switch (action.kind) {
-    case Action::Kind::Command:
-        Window().ButtbuttonClick(Window().ButtonByTag(action.tag));
-        break;
+    case Action::Kind::Command: Window().ButtbuttonClick(Window().ButtonByTag(action.tag)); break;
     case Action::Kind::Key: {
         // To the focused input line, as the window system delivers it: the window's key
         // preview and the line's own handling both run. Painting is measured apart.
@@ -239,9 +223,7 @@ void RunInWindow(const Action &action) {
         QApplication::sendEvent(QApplication::focusWidget(), &release);
         break;
     }
-    case Action::Kind::Enter:
-        Window().EnterClick(Window().Enter);
-        break;
+    case Action::Kind::Enter: Window().EnterClick(Window().Enter); break;
     }
 }
 
@@ -276,7 +258,7 @@ void WindowAction(benchmark::State &state, Action action) {
     BENCHMARK_CAPTURE(family, delete_selection, Command(13, 5))->LINE_LENGTHS;                     \
     BENCHMARK_CAPTURE(family, equals, Equals())->LINE_LENGTHS;                                     \
     BENCHMARK_CAPTURE(family, key_s_spells, KeyPress(VirtualKey::S))->LINE_LENGTHS;                \
-    BENCHMARK_CAPTURE(family, key_ctrl_c_copies, KeyPress(VirtualKey::C, { false, true }, 5))      \
+    BENCHMARK_CAPTURE(family, key_ctrl_c_copies, KeyPress(VirtualKey::C, {false, true}, 5))        \
         ->LINE_LENGTHS;                                                                            \
     BENCHMARK_CAPTURE(family, key_v_pastes, KeyPress(VirtualKey::V))->LINE_LENGTHS
 
@@ -321,7 +303,7 @@ void WindowKeyThroughTheWindowSystem(benchmark::State &state, Action action) {
 BENCHMARK_CAPTURE(WindowKeyThroughTheWindowSystem, key_s_spells, KeyPress(VirtualKey::S))
     ->LINE_LENGTHS;
 BENCHMARK_CAPTURE(
-    WindowKeyThroughTheWindowSystem, key_ctrl_c_copies, KeyPress(VirtualKey::C, { false, true }, 5))
+    WindowKeyThroughTheWindowSystem, key_ctrl_c_copies, KeyPress(VirtualKey::C, {false, true}, 5))
     ->LINE_LENGTHS;
 
 // The evaluator alone on lines up to 10 MB: a sum, products of function values, and nested
@@ -370,7 +352,7 @@ bool RegisterSweeps() {
         if (row.kind != calc::ControlKind::Button)
             continue;
         const Action action = row.name == "Enter" ? Equals() : Command(row.tag);
-        for (const int selection : { 0, 5 }) {
+        for (const int selection : {0, 5}) {
             Action selected = action;
             selected.selection = selection;
             const std::string name = "WindowEveryCommand/" + std::string(row.name)
@@ -384,7 +366,7 @@ bool RegisterSweeps() {
         }
     }
 
-    const VirtualKey keys[] = { VirtualKey::Backspace, VirtualKey::Enter, VirtualKey::Delete,
+    const VirtualKey keys[] = {VirtualKey::Backspace, VirtualKey::Enter, VirtualKey::Delete,
         VirtualKey::Digit0, VirtualKey::Digit1, VirtualKey::Digit2, VirtualKey::Digit3,
         VirtualKey::Digit4, VirtualKey::Digit5, VirtualKey::Digit6, VirtualKey::Digit7,
         VirtualKey::Digit8, VirtualKey::Digit9, VirtualKey::Num0, VirtualKey::Num5,
@@ -393,14 +375,14 @@ bool RegisterSweeps() {
         VirtualKey::Period, VirtualKey::A, VirtualKey::B, VirtualKey::C, VirtualKey::D,
         VirtualKey::E, VirtualKey::F, VirtualKey::G, VirtualKey::I, VirtualKey::L, VirtualKey::N,
         VirtualKey::O, VirtualKey::P, VirtualKey::Q, VirtualKey::R, VirtualKey::S, VirtualKey::T,
-        VirtualKey::V, VirtualKey::X };
+        VirtualKey::V, VirtualKey::X};
     std::vector<Action> chords;
     for (const VirtualKey key : keys) {
-        chords.push_back(KeyPress(key, { false, false }, 5));
-        chords.push_back(KeyPress(key, { true, false }, 5));
+        chords.push_back(KeyPress(key, {false, false}, 5));
+        chords.push_back(KeyPress(key, {true, false}, 5));
     }
-    chords.push_back(KeyPress(VirtualKey::C, { false, true }, 5));
-    chords.push_back(KeyPress(VirtualKey::X, { false, true }, 5));
+    chords.push_back(KeyPress(VirtualKey::C, {false, true}, 5));
+    chords.push_back(KeyPress(VirtualKey::X, {false, true}, 5));
     for (const Action &chord : chords) {
         const std::string name = std::string("WindowEveryKey/") + (chord.shift.ctrl ? "Ctrl+" : "")
             + (chord.shift.shift ? "Shift+" : "") + "vk" + std::to_string(calc::KeyCode(chord.key));

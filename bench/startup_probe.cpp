@@ -49,21 +49,18 @@ struct Memory {
     long rssKb = -1, anonKb = -1, fileKb = -1, shmemKb = -1;
 };
 
-double NowMs()
-{
+double NowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-[[noreturn]] void Fail(const std::string &label, const std::string &why)
-{
+[[noreturn]] void Fail(const std::string &label, const std::string &why) {
     std::fprintf(stderr, "velmora-startup-probe: %s: %s\n", label.c_str(), why.c_str());
     std::exit(1);
 }
 
-std::optional<Options> ParseOptions(int argc, char **argv)
-{
+std::optional<Options> ParseOptions(int argc, char **argv) {
     Options options;
     int i = 1;
     for (; i < argc && std::string_view(argv[i]).starts_with("--"); ++i) {
@@ -90,8 +87,8 @@ std::optional<Options> ParseOptions(int argc, char **argv)
     if (options.label.empty()) {
         const std::string_view program = argv[i];
         const auto slash = program.rfind('/');
-        options.label = std::string(slash == std::string_view::npos ? program
-                                                                    : program.substr(slash + 1));
+        options.label
+            = std::string(slash == std::string_view::npos ? program : program.substr(slash + 1));
     }
     return options;
 }
@@ -99,15 +96,13 @@ std::optional<Options> ParseOptions(int argc, char **argv)
 // Errors from windows that vanish while they are looked at (a program that exits early) are
 // expected: they are noted, not fatal.
 bool xErrorSeen = false;
-int NoteXError(Display *, XErrorEvent *)
-{
+int NoteXError(Display *, XErrorEvent *) {
     xErrorSeen = true;
     return 0;
 }
 
 // The process id a window says it belongs to, or -1 when it does not say.
-long WindowPid(Display *display, Window window)
-{
+long WindowPid(Display *display, Window window) {
     static const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     Atom type = None;
     int format = 0;
@@ -115,7 +110,7 @@ long WindowPid(Display *display, Window window)
     unsigned char *data = nullptr;
     long pid = -1;
     if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &remaining, &data)
+            &items, &remaining, &data)
             == Success
         && type == XA_CARDINAL && format == 32 && items == 1)
         pid = long(*reinterpret_cast<unsigned long *>(data));
@@ -126,8 +121,7 @@ long WindowPid(Display *display, Window window)
 
 // Waits for the next X event, at most until the deadline and never long, so that the caller
 // notices a program that ends before it maps its window. False when no event came.
-bool NextEvent(Display *display, double deadlineMs, XEvent &event)
-{
+bool NextEvent(Display *display, double deadlineMs, XEvent &event) {
     const double waitUntilMs = std::min(deadlineMs, NowMs() + 20.0);
     while (XPending(display) == 0) {
         const double leftMs = waitUntilMs - NowMs();
@@ -144,11 +138,12 @@ bool NextEvent(Display *display, double deadlineMs, XEvent &event)
     return true;
 }
 
-bool ProgramEnded(pid_t pid, int &status) { return waitpid(pid, &status, WNOHANG) == pid; }
+bool ProgramEnded(pid_t pid, int &status) {
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
 
 // The share of the window's pixels that differ from the screen as it was before the program.
-double ChangedShare(const XImage &before, int left, int top, const XImage &now)
-{
+double ChangedShare(const XImage &before, int left, int top, const XImage &now) {
     const int bytes = now.bits_per_pixel / 8;
     long changed = 0, total = 0;
     for (int y = 0; y < now.height; ++y) {
@@ -170,8 +165,7 @@ double ChangedShare(const XImage &before, int left, int top, const XImage &now)
 
 // The processor time all threads of the program have run so far, from the scheduler's own
 // nanosecond counts: steadier than wall time on a busy machine, so it shows where time goes.
-double CpuMs(pid_t pid)
-{
+double CpuMs(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR *directory = opendir(tasks.c_str());
     if (!directory)
@@ -189,8 +183,7 @@ double CpuMs(pid_t pid)
     return ns / 1e6;
 }
 
-Memory ReadMemory(pid_t pid)
-{
+Memory ReadMemory(pid_t pid) {
     Memory memory;
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     const std::pair<std::string_view, long Memory::*> fields[] = {
@@ -209,8 +202,7 @@ Memory ReadMemory(pid_t pid)
 }
 
 // SIGTERM, then SIGKILL if the program is still there after a while.
-void EndProgram(pid_t pid)
-{
+void EndProgram(pid_t pid) {
     kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 300; ++i) {
@@ -224,12 +216,12 @@ void EndProgram(pid_t pid)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const std::optional<Options> parsed = ParseOptions(argc, argv);
     if (!parsed) {
-        std::fprintf(stderr, "usage: velmora-startup-probe [--label NAME] [--settle-ms N] "
-                             "[--timeout-ms N] PROGRAM [ARG...]\n");
+        std::fprintf(stderr,
+            "usage: velmora-startup-probe [--label NAME] [--settle-ms N] "
+            "[--timeout-ms N] PROGRAM [ARG...]\n");
         return 2;
     }
     const Options &options = *parsed;
@@ -243,7 +235,7 @@ int main(int argc, char **argv)
     XWindowAttributes rootAttributes{};
     XGetWindowAttributes(display, root, &rootAttributes);
     XImage *before = XGetImage(display, root, 0, 0, unsigned(rootAttributes.width),
-                               unsigned(rootAttributes.height), AllPlanes, ZPixmap);
+        unsigned(rootAttributes.height), AllPlanes, ZPixmap);
     if (!before || before->bits_per_pixel % 8 != 0)
         Fail(options.label, "cannot read the screen");
     // Watching the root's children before the program exists, so that no map can be missed.
@@ -282,8 +274,8 @@ int main(int argc, char **argv)
     close(execPipe[0]);
     if (got > 0) {
         waitpid(pid, nullptr, 0);
-        Fail(options.label, std::string("cannot start ") + options.command[0] + ": "
-                                + std::strerror(execError));
+        Fail(options.label,
+            std::string("cannot start ") + options.command[0] + ": " + std::strerror(execError));
     }
 
     const double deadline = *startMs + options.timeoutMs;
@@ -321,7 +313,7 @@ int main(int argc, char **argv)
     while (NowMs() < deadline) {
         xErrorSeen = false;
         XImage *now = XGetImage(display, window, 0, 0, unsigned(attributes.width),
-                                unsigned(attributes.height), AllPlanes, ZPixmap);
+            unsigned(attributes.height), AllPlanes, ZPixmap);
         const double seenMs = NowMs();
         if (now && !xErrorSeen && now->bits_per_pixel == before->bits_per_pixel) {
             const double share = ChangedShare(*before, screenLeft, screenTop, *now);
@@ -352,15 +344,15 @@ int main(int argc, char **argv)
     for (bool gone = false; !gone && NowMs() < goneDeadline;) {
         XEvent event;
         gone = NextEvent(display, goneDeadline, event)
-               && ((event.type == UnmapNotify && event.xunmap.window == window)
-                   || (event.type == DestroyNotify && event.xdestroywindow.window == window));
+            && ((event.type == UnmapNotify && event.xunmap.window == window)
+                || (event.type == DestroyNotify && event.xdestroywindow.window == window));
     }
     XDestroyImage(before);
     XCloseDisplay(display);
 
     std::printf("label=%s map_ms=%.2f ready_ms=%.2f cpu_ms=%.2f rss_kb=%ld anon_kb=%ld "
                 "file_kb=%ld shmem_kb=%ld\n",
-                options.label.c_str(), mapMs, readyMs, cpuMs, memory.rssKb, memory.anonKb,
-                memory.fileKb, memory.shmemKb);
+        options.label.c_str(), mapMs, readyMs, cpuMs, memory.rssKb, memory.anonKb, memory.fileKb,
+        memory.shmemKb);
     return 0;
 }

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "editing/command_frame.h"
+#include "editing/plain_line.h"
 #include "evaluator/evaluate_command.h"
 #include "keyboard/form_key_down.h"
-#include "editing/plain_line.h"
 #include "result_text.h"
 
 namespace {
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 3:
         case 4: {
-            const calc::ShiftState shift { (op & 0x08) != 0, (op & 0x10) != 0 };
+            const calc::ShiftState shift{(op & 0x08) != 0, (op & 0x10) != 0};
             calc::FormKeyDown(keyboard, input.Byte(), shift, clipText);
             step = "a key";
             break;

@@ -11,8 +11,8 @@
 #include "evaluator/evaluate_command.h"
 #include "evaluator/evaluator.h"
 #include "evaluator/number_format.h"
-#include "result_text.h"
 #include "evaluator/x87.h"
+#include "result_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ struct Environment {
     // The condition codes are scratch for every x87 instruction (a load clears C1): the
     // harness's own call of the format, which passes an extended value, may change them.
     Environment WithoutConditionCodes() const {
-        return { controlWord, static_cast<std::uint16_t>(statusWord & ~0x4700), mxcsr };
+        return {controlWord, static_cast<std::uint16_t>(statusWord & ~0x4700), mxcsr};
     }
 };
 
@@ -57,7 +57,7 @@ Environment ReadEnvironment() {
                  "fldenv %0\n\t"
                  "stmxcsr %1"
                  : "+m"(x87), "=m"(mxcsr));
-    return { x87.controlWord, x87.statusWord, mxcsr };
+    return {x87.controlWord, x87.statusWord, mxcsr};
 }
 
 // Every exception stays masked, so that nothing the caller left can trap; precision, rounding,
@@ -113,7 +113,7 @@ public:
 };
 
 // A few separators as the regional settings give them: one UTF-8 character each.
-constexpr std::string_view kSeparators[] = { ".", ",", "\xD9\xAB", "\xE2\x80\xA4" };
+constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB", "\xE2\x80\xA4"};
 
 // The value the result line shows, read back in the C locale, must be the value to 15 digits.
 void CheckReadsBack(const std::string &text, std::string_view separator, long double value) {
@@ -174,7 +174,7 @@ Evaluation EvaluateDirectly(const std::string &text, Environment &after) {
         failed = true;
     }
     after = ReadEnvironment();
-    return { failed ? 3 : state.ErrorCode, failed ? 0.0L : directValue };
+    return {failed ? 3 : state.ErrorCode, failed ? 0.0L : directValue};
 }
 
 void CheckRawFormat(const std::uint8_t *data, std::size_t size, std::string_view separator) {

@@ -14,12 +14,10 @@
 
 namespace {
 
-constexpr const char *kUsage
-    = "usage: velmora-render-icon OUTPUT.png SIZE\n"
-      "       velmora-render-icon --compare PICTURE.png\n";
+constexpr const char *kUsage = "usage: velmora-render-icon OUTPUT.png SIZE\n"
+                               "       velmora-render-icon --compare PICTURE.png\n";
 
-QImage PaintedIcon(int size)
-{
+QImage PaintedIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -30,8 +28,7 @@ QImage PaintedIcon(int size)
 
 // The picture as it shows on a white ground, so that a transparent pixel and a white one
 // count alike.
-QImage OnWhite(const QImage &picture)
-{
+QImage OnWhite(const QImage &picture) {
     QImage ground(picture.size(), QImage::Format_RGB32);
     ground.fill(Qt::white);
     QPainter painter(&ground);
@@ -42,8 +39,7 @@ QImage OnWhite(const QImage &picture)
 
 // Two renderers draw the same shapes with slightly different edges and letter outlines; a
 // different shape, place or colour shows as a patch of pixels far apart.
-int Compare(const char *file)
-{
+int Compare(const char *file) {
     const QImage other = QImage(QString::fromLocal8Bit(file));
     if (other.isNull() || other.width() != other.height()) {
         std::fprintf(stderr, "velmora-render-icon: %s is not a square picture\n", file);
@@ -58,7 +54,7 @@ int Compare(const char *file)
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
+                std::abs(qBlue(p) - qBlue(q))});
             total += d;
             far += d > 96;
         }
@@ -72,8 +68,7 @@ int Compare(const char *file)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // The icon is painted without a screen: the build runs this tool on machines without one.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

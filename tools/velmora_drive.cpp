@@ -14,16 +14,15 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/calc.h"
 #include "app/us_keyboard.h"
 #include "app/window_description.h"
-#include "app/calc.h"
 
 namespace {
 
 using calc::TForm1;
 
-std::string JsonString(const QString &text)
-{
+std::string JsonString(const QString &text) {
     std::string out = "\"";
     for (const char c : text.toStdString()) {
         const auto byte = static_cast<unsigned char>(c);
@@ -46,13 +45,13 @@ std::string JsonString(const QString &text)
     return out + "\"";
 }
 
-const char *Bool(bool value) { return value ? "true" : "false"; }
+const char *Bool(bool value) {
+    return value ? "true" : "false";
+}
 
-std::string ColourText(const QColor &colour)
-{
+std::string ColourText(const QColor &colour) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(),
-                  colour.blue());
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
     return text;
 }
 
@@ -63,8 +62,7 @@ struct KeySpec {
     Qt::KeyboardModifiers extra; // the numeric pad's keys carry the keypad flag
 };
 
-std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers modifiers)
-{
+std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers modifiers) {
     const bool shift = modifiers & Qt::ShiftModifier;
     const bool ctrl = modifiers & Qt::ControlModifier;
     if (name.size() == 1 && name.at(0) >= QLatin1Char('A') && name.at(0) <= QLatin1Char('Z')) {
@@ -80,14 +78,13 @@ std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers m
             continue;
         const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
         return KeySpec{shifted ? key.shiftedKey : key.key,
-                       QString::fromLatin1(shifted ? key.shiftedText : key.text),
-                       key.keypad ? Qt::KeypadModifier : Qt::NoModifier};
+            QString::fromLatin1(shifted ? key.shiftedText : key.text),
+            key.keypad ? Qt::KeypadModifier : Qt::NoModifier};
     }
     return std::nullopt;
 }
 
-std::optional<int> ParsePosition(const QString &word)
-{
+std::optional<int> ParsePosition(const QString &word) {
     if (word.isEmpty())
         return std::nullopt;
     long long value = 0;
@@ -101,11 +98,10 @@ std::optional<int> ParsePosition(const QString &word)
 
 class Driver {
 public:
-    explicit Driver(TForm1 &form) : form(form) {}
+    explicit Driver(TForm1 &form) : form(form) { }
 
     // Runs one script line; false when the line is malformed.
-    bool Run(const QString &line)
-    {
+    bool Run(const QString &line) {
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         const QString action = space < 0 ? line : line.left(space);
         const QString rest = space < 0 ? QString() : line.mid(space + 1);
@@ -133,9 +129,9 @@ public:
             return anchor && active && Act([&] { Select(*anchor, *active); });
         }
         if (action == QLatin1String("focus") && words.size() == 1) {
-            QLineEdit *edit = words[0] == QLatin1String("Edit1")   ? form.Edit1
-                              : words[0] == QLatin1String("Edit2") ? form.Edit2
-                                                                   : nullptr;
+            QLineEdit *edit = words[0] == QLatin1String("Edit1") ? form.Edit1
+                : words[0] == QLatin1String("Edit2")             ? form.Edit2
+                                                                 : nullptr;
             return edit && Act([&] { edit->setFocus(Qt::MouseFocusReason); });
         }
         if (action == QLatin1String("separator") && rest.size() >= 1)
@@ -151,8 +147,7 @@ private:
     bool Open() const { return form.isVisible(); }
 
     // Every action but `state` is skipped once the window has closed.
-    template<class Action> bool Act(Action action)
-    {
+    template<class Action> bool Act(Action action) {
         if (!Open())
             return true;
         action();
@@ -160,22 +155,19 @@ private:
         return true;
     }
 
-    static void Settle()
-    {
+    static void Settle() {
         for (int round = 0; round < 4; ++round) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
     }
 
-    void Set(const QString &text)
-    {
+    void Set(const QString &text) {
         form.Edit1->setText(text);
         form.Edit1->setCursorPosition(0);
     }
 
-    void Select(int anchor, int active)
-    {
+    void Select(int anchor, int active) {
         const int length = static_cast<int>(form.Edit1->text().size());
         anchor = std::min(anchor, length);
         active = std::min(active, length);
@@ -185,14 +177,12 @@ private:
             form.Edit1->setSelection(anchor, active - anchor);
     }
 
-    void Click(calc::SpeedButton &button)
-    {
+    void Click(calc::SpeedButton &button) {
         const QPoint centre = button.mapTo(&form, button.rect().center());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     }
 
-    bool Key(const QString &chord)
-    {
+    bool Key(const QString &chord) {
         Qt::KeyboardModifiers modifiers;
         QString name = chord;
         for (;;) {
@@ -216,35 +206,32 @@ private:
             QWindow *window = form.windowHandle();
             QTest::sendKeyEvent(QTest::Press, window, key->key, key->text, modifiers | key->extra);
             if (Open())
-                QTest::sendKeyEvent(QTest::Release, window, key->key, key->text,
-                                    modifiers | key->extra);
+                QTest::sendKeyEvent(
+                    QTest::Release, window, key->key, key->text, modifiers | key->extra);
         });
     }
 
-    void Separator(const QString &character)
-    {
+    void Separator(const QString &character) {
         separator = character;
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
     }
 
-    void Screenshot(const QString &file)
-    {
+    void Screenshot(const QString &file) {
         if (!form.grab().save(file, "PNG"))
             std::cerr << "velmora-drive: cannot write " << file.toStdString() << "\n";
     }
 
-    void State()
-    {
+    void State() {
         if (!Open()) {
             std::cout << "{\"open\": false}\n" << std::flush;
             return;
         }
         calc::WindowLine &line = form.Lines();
         QWidget *focus = QApplication::focusWidget();
-        const char *focusName = focus == form.Edit1   ? "\"Edit1\""
-                                : focus == form.Edit2 ? "\"Edit2\""
-                                                      : "null";
+        const char *focusName = focus == form.Edit1 ? "\"Edit1\""
+            : focus == form.Edit2                   ? "\"Edit2\""
+                                                    : "null";
         std::cout << "{\"input\": " << JsonString(form.Edit1->text())
                   << ", \"caret\": " << line.Caret() << ", \"sel\": " << line.SelectionLength()
                   << ", \"result\": " << JsonString(form.Edit2->text())
@@ -255,8 +242,7 @@ private:
                   << std::flush;
     }
 
-    void Layout()
-    {
+    void Layout() {
         const bool resizable = form.minimumSize() != form.maximumSize();
         const bool maximizable = form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
         std::cout << "{\"caption\": " << JsonString(form.windowTitle())
@@ -271,18 +257,17 @@ private:
             const calc::ControlRow &row = calc::Controls[i];
             const auto *button = qobject_cast<const calc::SpeedButton *>(control);
             const bool isGlyph = row.glyph != calc::Glyph::None && row.face.empty();
-            const QString face = isGlyph ? QStringLiteral("glyph")
-                                         : QString::fromUtf8(row.face.data(),
-                                                             qsizetype(row.face.size()));
+            const QString face = isGlyph
+                ? QStringLiteral("glyph")
+                : QString::fromUtf8(row.face.data(), qsizetype(row.face.size()));
             const QColor colour = button
                 ? button->CaptionColour()
                 : control->palette().color(QPalette::Active, QPalette::Text);
             std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(control->objectName())
                       << ", \"kind\": \"" << (button ? "button" : "edit") << "\""
                       << ", \"tag\": " << (button ? button->Tag() : 0)
-                      << ", \"face\": " << JsonString(face)
-                      << ", \"left\": " << control->x() << ", \"top\": " << control->y()
-                      << ", \"width\": " << control->width()
+                      << ", \"face\": " << JsonString(face) << ", \"left\": " << control->x()
+                      << ", \"top\": " << control->y() << ", \"width\": " << control->width()
                       << ", \"height\": " << control->height()
                       << ", \"enabled\": " << Bool(control->isEnabled())
                       << ", \"focusable\": " << Bool(control->focusPolicy() != Qt::NoFocus)
@@ -298,8 +283,7 @@ QString Driver::separator;
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -307,7 +291,8 @@ int main(int argc, char *argv[])
 
     QFile script;
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1] == QLatin1String("--help"))) {
+    if (arguments.size() > 2
+        || (arguments.size() == 2 && arguments[1] == QLatin1String("--help"))) {
         std::cerr << "usage: velmora-drive [FILE]\n"
                      "Runs a script of actions (click, key, set, caret, select, focus, separator,\n"
                      "state, layout, screenshot) against the calculator window.\n";
@@ -343,8 +328,8 @@ int main(int argc, char *argv[])
         if (bytes.isEmpty() || bytes.startsWith('#'))
             continue;
         if (!driver.Run(QString::fromUtf8(bytes))) {
-            std::cerr << "velmora-drive: line " << lineNumber << ": not an action: "
-                      << bytes.toStdString() << "\n";
+            std::cerr << "velmora-drive: line " << lineNumber
+                      << ": not an action: " << bytes.toStdString() << "\n";
             return 2;
         }
     }

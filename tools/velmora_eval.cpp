@@ -28,8 +28,7 @@ constexpr const char *kUsage
 // expression, so an empty input line gives an empty result.
 class TerminalLine final : public calc::EvaluateLine {
 public:
-    void Evaluate(std::string_view expression, const std::string &decimalSeparator)
-    {
+    void Evaluate(std::string_view expression, const std::string &decimalSeparator) {
         if (!expression.empty() && expression.back() == '\r')
             expression.remove_suffix(1);
         input.assign(expression);
@@ -53,16 +52,14 @@ class Output {
 public:
     Output() { buffer.reserve(kBlock + 256); }
 
-    void WriteLine(const std::string &text)
-    {
+    void WriteLine(const std::string &text) {
         buffer += text;
         buffer += '\n';
         if (buffer.size() >= kBlock)
             Flush();
     }
 
-    void Flush()
-    {
+    void Flush() {
         if (!buffer.empty()
             && std::fwrite(buffer.data(), 1, buffer.size(), stdout) != buffer.size())
             failed = true;
@@ -70,8 +67,7 @@ public:
     }
 
     // Flushes everything; false when any write failed.
-    bool Finish()
-    {
+    bool Finish() {
         Flush();
         return std::fflush(stdout) == 0 && !failed;
     }
@@ -83,8 +79,7 @@ private:
 };
 
 // One output line for every input line; a last line without "\n" counts as well.
-bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string &separator)
-{
+bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string &separator) {
     std::vector<char> block(1 << 16);
     std::string partial;
     std::size_t count;
@@ -99,8 +94,8 @@ bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string
                 break;
             }
             if (partial.empty()) {
-                line.Evaluate(std::string_view(next, static_cast<std::size_t>(newline - next)),
-                              separator);
+                line.Evaluate(
+                    std::string_view(next, static_cast<std::size_t>(newline - next)), separator);
             } else {
                 partial.append(next, newline);
                 line.Evaluate(partial, separator);
@@ -121,8 +116,7 @@ bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUsage, stdout);
         return 0;
@@ -139,8 +133,8 @@ int main(int argc, char **argv)
     } else if (!EvaluateStandardInput(line, output, separator)) {
         const int readError = errno;
         output.Finish();
-        std::fprintf(stderr, "velmora-eval: cannot read standard input: %s\n",
-                     std::strerror(readError));
+        std::fprintf(
+            stderr, "velmora-eval: cannot read standard input: %s\n", std::strerror(readError));
         return 1;
     }
     if (!output.Finish()) {

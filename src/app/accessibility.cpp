@@ -10,8 +10,7 @@ namespace calc {
 
 namespace {
 
-constexpr bool RowsFollowControls()
-{
+constexpr bool RowsFollowControls() {
     for (std::size_t i = 0; i < Controls.size(); ++i) {
         if (ControlDescriptions[i].name != Controls[i].name)
             return false;
@@ -19,17 +18,15 @@ constexpr bool RowsFollowControls()
     return true;
 }
 static_assert(ControlDescriptions.size() == Controls.size() && RowsFollowControls(),
-              "one description per control, in the window's declaration order");
+    "one description per control, in the window's declaration order");
 
-QString FromUtf8(std::string_view text)
-{
+QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
-void DescribeControls(QWidget &window)
-{
+void DescribeControls(QWidget &window) {
     for (const ControlDescription &row : ControlDescriptions) {
         auto *control = window.findChild<QWidget *>(FromUtf8(row.name));
         if (control == nullptr)

@@ -9,10 +9,11 @@
 
 namespace calc {
 
-void PrepareApplication() { std::setlocale(LC_NUMERIC, "C"); }
+void PrepareApplication() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
-QFont DesignFont(Typeface typeface, int pixelSize)
-{
+QFont DesignFont(Typeface typeface, int pixelSize) {
     QFont font;
     if (typeface == Typeface::Serif)
         font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});

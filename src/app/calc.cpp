@@ -90,8 +90,7 @@ constexpr ButtonField ButtonFields[] = {
     {"Dugi", &TForm1::Dugi},
 };
 
-constexpr bool FieldsMeetRows()
-{
+constexpr bool FieldsMeetRows() {
     std::size_t field = 0;
     for (const auto &row : Controls) {
         if (row.kind != ControlKind::Button)
@@ -107,21 +106,23 @@ static_assert(FieldsMeetRows());
 constexpr int HexLetterTags[] = {33, 34, 35, 36, 37, 38};
 constexpr int UpperDigitTags[] = {2, 3, 4, 5, 6, 7, 8, 9};
 
-QColor ColourOf(FontColour colour, const QPalette &palette)
-{
+QColor ColourOf(FontColour colour, const QPalette &palette) {
     if (colour.windowText)
         return palette.color(QPalette::WindowText);
     return QColor::fromRgb(colour.rgb);
 }
 
-QString DefaultSeparator() { return QLocale::system().decimalPoint(); }
+QString DefaultSeparator() {
+    return QLocale::system().decimalPoint();
+}
 
 } // namespace
 
-std::string WindowLine::InputText() const { return ToSingleByte(form.Edit1->text()); }
+std::string WindowLine::InputText() const {
+    return ToSingleByte(form.Edit1->text());
+}
 
-void WindowLine::WriteInputText(const std::string &text)
-{
+void WindowLine::WriteInputText(const std::string &text) {
     const QString unicode = FromSingleByte(text);
     // The edit box keeps caret and selection when the text does not change, and puts the
     // caret at 0 when it does; a line edit would put it at the end either way.
@@ -131,19 +132,16 @@ void WindowLine::WriteInputText(const std::string &text)
     form.Edit1->setCursorPosition(0);
 }
 
-int WindowLine::Caret() const
-{
+int WindowLine::Caret() const {
     const QLineEdit &edit = *form.Edit1;
     return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
 
-int WindowLine::SelectionLength() const
-{
+int WindowLine::SelectionLength() const {
     return form.Edit1->hasSelectedText() ? form.Edit1->selectionLength() : 0;
 }
 
-void WindowLine::SetCaret(int caret)
-{
+void WindowLine::SetCaret(int caret) {
     QLineEdit &edit = *form.Edit1;
     // -1 drops the selection and keeps the caret at the active end, where it is shown.
     if (caret < 0)
@@ -152,18 +150,15 @@ void WindowLine::SetCaret(int caret)
         edit.setCursorPosition(std::min(caret, static_cast<int>(edit.text().size())));
 }
 
-void WindowLine::WriteResultText(const std::string &text)
-{
+void WindowLine::WriteResultText(const std::string &text) {
     form.Edit2->setText(QString::fromStdString(text));
 }
 
-bool WindowLine::KeysAvailable(KeyGroup group) const
-{
+bool WindowLine::KeysAvailable(KeyGroup group) const {
     return (group == KeyGroup::HexLetters ? form.A : form.two)->isEnabled();
 }
 
-void WindowLine::SetKeysAvailable(KeyGroup group, bool available)
-{
+void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
     const auto setGroup = [&](const auto &tags) {
         for (const int tag : tags)
             form.ButtonByTag(tag)->setEnabled(available);
@@ -175,11 +170,10 @@ void WindowLine::SetKeysAvailable(KeyGroup group, bool available)
 }
 
 TForm1::TForm1(SeparatorSource source)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint),
-      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator))
-{
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
@@ -212,11 +206,12 @@ TForm1::TForm1(SeparatorSource source)
             button->SetCaptionColour(ColourOf(row.colour, palette()));
             button->setEnabled(row.enabledAtStart);
             if (row.name == "Enter") {
-                connect(button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
+                connect(
+                    button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
             } else {
                 buttonsByTag[static_cast<std::size_t>(row.tag)] = button;
                 connect(button, &QToolButton::clicked, this,
-                        [this, button] { ButtbuttonClick(button); });
+                    [this, button] { ButtbuttonClick(button); });
             }
             control = button;
         }
@@ -237,29 +232,27 @@ TForm1::TForm1(SeparatorSource source)
     Form1 = this;
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
 }
 
-void TForm1::ButtbuttonClick(SpeedButton *Sender) { RunKeypadCommand(line, Sender->Tag()); }
+void TForm1::ButtbuttonClick(SpeedButton *Sender) {
+    RunKeypadCommand(line, Sender->Tag());
+}
 
-void TForm1::EnterClick(SpeedButton *)
-{
+void TForm1::EnterClick(SpeedButton *) {
     QPalette colours = Edit1->palette();
     colours.setColor(QPalette::Text, Qt::black);
     Edit1->setPalette(colours);
     RunEvaluateCommand(line, decimalSeparator.toStdString());
 }
 
-void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift)
-{
+void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift) {
     calc::FormKeyDown(*this, Key, Shift, ClipText);
 }
 
-SpeedButton *TForm1::ButtonByName(const QString &name) const
-{
+SpeedButton *TForm1::ButtonByName(const QString &name) const {
     for (QWidget *control : controlsInOrder) {
         if (control->objectName() == name)
             return qobject_cast<SpeedButton *>(control);
@@ -267,15 +260,13 @@ SpeedButton *TForm1::ButtonByName(const QString &name) const
     return nullptr;
 }
 
-SpeedButton *TForm1::ButtonByTag(int tag) const
-{
+SpeedButton *TForm1::ButtonByTag(int tag) const {
     if (tag < 0 || tag >= static_cast<int>(buttonsByTag.size()))
         return nullptr;
     return buttonsByTag[static_cast<std::size_t>(tag)];
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // A key press passes the application several times (window, focused control, parents);
     // the handler takes it once, on its way to the focused control, which then handles it too.
     if (event->type() == QEvent::KeyPress && isVisible()) {
@@ -290,15 +281,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
+void TForm1::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QWidget::changeEvent(event);
 }
 
-void TForm1::ReadDecimalSeparator()
-{
+void TForm1::ReadDecimalSeparator() {
     const QString separator = separatorSource();
     // The first character of the regional separator, or "." when the settings give none.
     if (separator.isEmpty())
@@ -307,15 +296,18 @@ void TForm1::ReadDecimalSeparator()
         decimalSeparator = separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
 }
 
-void TForm1::PerformClick(int tag)
-{
+void TForm1::PerformClick(int tag) {
     // A click performed by code runs the handler even on a disabled button.
     if (SpeedButton *button = ButtonByTag(tag))
         ButtbuttonClick(button);
 }
 
-void TForm1::PerformEnterClick() { EnterClick(Enter); }
+void TForm1::PerformEnterClick() {
+    EnterClick(Enter);
+}
 
-void TForm1::Close() { close(); }
+void TForm1::Close() {
+    close();
+}
 
 } // namespace calc

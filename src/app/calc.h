@@ -23,7 +23,7 @@ namespace calc {
 // the interfaces of the commands and of the "=" command.
 class WindowLine final : public LineControls, public EvaluateLine {
 public:
-    explicit WindowLine(class TForm1 &form) : form(form) {}
+    explicit WindowLine(class TForm1 &form) : form(form) { }
 
     std::string InputText() const override;
     void WriteInputText(const std::string &text) override;
@@ -49,16 +49,15 @@ public:
 
     // The controls, in declaration order.
     InputLine *Edit1 = nullptr;
-    SpeedButton *one = nullptr, *two = nullptr, *three = nullptr, *four = nullptr,
-                *five = nullptr, *seven = nullptr, *eight = nullptr, *nine = nullptr,
-                *zero = nullptr, *tochka = nullptr, *BackSpase = nullptr, *Delete1 = nullptr,
-                *plus = nullptr, *minus = nullptr, *mnog = nullptr, *wzero = nullptr,
-                *dil = nullptr, *Enter = nullptr, *Last = nullptr, *Next = nullptr,
-                *Home = nullptr, *End1 = nullptr, *sin1 = nullptr, *cos1 = nullptr,
-                *tg1 = nullptr, *Ctgx = nullptr, *modul = nullptr, *onetox = nullptr,
-                *xstep2 = nullptr, *clear1 = nullptr, *A = nullptr, *B = nullptr, *C = nullptr,
-                *D = nullptr, *E = nullptr, *F = nullptr, *hex = nullptr, *six = nullptr,
-                *SpeedButton1 = nullptr, *ln1 = nullptr;
+    SpeedButton *one = nullptr, *two = nullptr, *three = nullptr, *four = nullptr, *five = nullptr,
+                *seven = nullptr, *eight = nullptr, *nine = nullptr, *zero = nullptr,
+                *tochka = nullptr, *BackSpase = nullptr, *Delete1 = nullptr, *plus = nullptr,
+                *minus = nullptr, *mnog = nullptr, *wzero = nullptr, *dil = nullptr,
+                *Enter = nullptr, *Last = nullptr, *Next = nullptr, *Home = nullptr,
+                *End1 = nullptr, *sin1 = nullptr, *cos1 = nullptr, *tg1 = nullptr, *Ctgx = nullptr,
+                *modul = nullptr, *onetox = nullptr, *xstep2 = nullptr, *clear1 = nullptr,
+                *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr, *E = nullptr, *F = nullptr,
+                *hex = nullptr, *six = nullptr, *SpeedButton1 = nullptr, *ln1 = nullptr;
     QLineEdit *Edit2 = nullptr;
     SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
                 *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,

@@ -32,15 +32,16 @@ struct KeycodeLetter {
     quint32 keycode;
     char letter;
 };
+// clang-format off
 constexpr KeycodeLetter UsLetterKeys[] = {
     {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'},
     {31, 'I'}, {32, 'O'}, {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'},
     {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'}, {46, 'L'}, {52, 'Z'}, {53, 'X'},
     {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
 };
+// clang-format on
 
-std::uint16_t FromX11(quint32 keycode, quint32 keysym)
-{
+std::uint16_t FromX11(quint32 keycode, quint32 keysym) {
     // The main digit row and the "-", "=", "," ,"." and "/" keys by their place.
     if (keycode >= 10 && keycode <= 18)
         return static_cast<std::uint16_t>('1' + (keycode - 10));
@@ -89,18 +90,30 @@ struct QtKey {
     bool impliesShift; // the symbol a US keyboard makes only with Shift
 };
 constexpr QtKey UsKeys[] = {
-    {Qt::Key_Exclam, '1', true},      {Qt::Key_At, '2', true},
-    {Qt::Key_NumberSign, '3', true},  {Qt::Key_Dollar, '4', true},
-    {Qt::Key_Percent, '5', true},     {Qt::Key_AsciiCircum, '6', true},
-    {Qt::Key_Ampersand, '7', true},   {Qt::Key_Asterisk, '8', true},
-    {Qt::Key_ParenLeft, '9', true},   {Qt::Key_ParenRight, '0', true},
-    {Qt::Key_Equal, VkOemPlus, false}, {Qt::Key_Plus, VkOemPlus, true},
-    {Qt::Key_Minus, VkOemMinus, false}, {Qt::Key_Underscore, VkOemMinus, true},
-    {Qt::Key_Period, VkOemPeriod, false}, {Qt::Key_Greater, VkOemPeriod, true},
-    {Qt::Key_Comma, VkOemComma, false}, {Qt::Key_Less, VkOemComma, true},
-    {Qt::Key_Slash, VkOemSlash, false}, {Qt::Key_Question, VkOemSlash, true},
-    {Qt::Key_Return, VkReturn, false}, {Qt::Key_Enter, VkReturn, false},
-    {Qt::Key_Escape, VkEscape, false}, {Qt::Key_Backspace, VkBack, false},
+    {Qt::Key_Exclam, '1', true},
+    {Qt::Key_At, '2', true},
+    {Qt::Key_NumberSign, '3', true},
+    {Qt::Key_Dollar, '4', true},
+    {Qt::Key_Percent, '5', true},
+    {Qt::Key_AsciiCircum, '6', true},
+    {Qt::Key_Ampersand, '7', true},
+    {Qt::Key_Asterisk, '8', true},
+    {Qt::Key_ParenLeft, '9', true},
+    {Qt::Key_ParenRight, '0', true},
+    {Qt::Key_Equal, VkOemPlus, false},
+    {Qt::Key_Plus, VkOemPlus, true},
+    {Qt::Key_Minus, VkOemMinus, false},
+    {Qt::Key_Underscore, VkOemMinus, true},
+    {Qt::Key_Period, VkOemPeriod, false},
+    {Qt::Key_Greater, VkOemPeriod, true},
+    {Qt::Key_Comma, VkOemComma, false},
+    {Qt::Key_Less, VkOemComma, true},
+    {Qt::Key_Slash, VkOemSlash, false},
+    {Qt::Key_Question, VkOemSlash, true},
+    {Qt::Key_Return, VkReturn, false},
+    {Qt::Key_Enter, VkReturn, false},
+    {Qt::Key_Escape, VkEscape, false},
+    {Qt::Key_Backspace, VkBack, false},
     {Qt::Key_Delete, VkDelete, false},
 };
 
@@ -109,13 +122,18 @@ struct QtPadKey {
     std::uint16_t code;
 };
 constexpr QtPadKey PadKeys[] = {
-    {Qt::Key_Asterisk, VkMultiply}, {Qt::Key_Plus, VkAdd},     {Qt::Key_Minus, VkSubtract},
-    {Qt::Key_Period, VkDecimal},    {Qt::Key_Comma, VkDecimal}, {Qt::Key_Slash, VkDivide},
-    {Qt::Key_Enter, VkReturn},      {Qt::Key_Return, VkReturn}, {Qt::Key_Delete, VkDelete},
+    {Qt::Key_Asterisk, VkMultiply},
+    {Qt::Key_Plus, VkAdd},
+    {Qt::Key_Minus, VkSubtract},
+    {Qt::Key_Period, VkDecimal},
+    {Qt::Key_Comma, VkDecimal},
+    {Qt::Key_Slash, VkDivide},
+    {Qt::Key_Enter, VkReturn},
+    {Qt::Key_Return, VkReturn},
+    {Qt::Key_Delete, VkDelete},
 };
 
-TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift)
-{
+TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9)
@@ -139,8 +157,7 @@ TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift)
 
 } // namespace
 
-TranslatedKey TranslateKey(const QKeyEvent &event)
-{
+TranslatedKey TranslateKey(const QKeyEvent &event) {
     ShiftState shift;
     shift.shift = event.modifiers().testFlag(Qt::ShiftModifier);
     shift.ctrl = event.modifiers().testFlag(Qt::ControlModifier);

@@ -4,8 +4,7 @@
 #include "app/application.h"
 #include "app/calc.h"
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
     calc::PrepareApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));

@@ -19,8 +19,7 @@ enum class Slant { Upright, Italic };
 // Text in the serif face with its baseline at y, starting at x, in design units. The italic
 // letters of the pictures are the upright face slanted, which costs no second font file.
 void Text(QPainter &painter, qreal x, qreal y, qreal pixels, const QString &text,
-          Slant slant = Slant::Upright)
-{
+    Slant slant = Slant::Upright) {
     painter.save();
     painter.setFont(DesignFont(Typeface::Serif, qMax(1, qRound(pixels))));
     painter.translate(x, y);
@@ -31,9 +30,8 @@ void Text(QPainter &painter, qreal x, qreal y, qreal pixels, const QString &text
 }
 
 // A radical sign whose bar starts at barLeft and runs to barRight at height top.
-void Radical(QPainter &painter, qreal hookLeft, qreal barLeft, qreal barRight, qreal top,
-             qreal bottom)
-{
+void Radical(
+    QPainter &painter, qreal hookLeft, qreal barLeft, qreal barRight, qreal top, qreal bottom) {
     QPainterPath path;
     path.moveTo(hookLeft, bottom - 5.0);
     path.lineTo(hookLeft + 2.0, bottom - 6.0);
@@ -46,11 +44,10 @@ void Radical(QPainter &painter, qreal hookLeft, qreal barLeft, qreal barRight, q
     painter.restore();
 }
 
-void Arrow(QPainter &painter, bool pointsLeft)
-{
+void Arrow(QPainter &painter, bool pointsLeft) {
     // An outlined arrow like the symbol font's white arrows, 17 units long.
-    QPolygonF shape{{-8.5, 0.0}, {-1.5, -6.0}, {-1.5, -2.5}, {8.5, -2.5},
-                    {8.5, 2.5},  {-1.5, 2.5},  {-1.5, 6.0}};
+    QPolygonF shape{
+        {-8.5, 0.0}, {-1.5, -6.0}, {-1.5, -2.5}, {8.5, -2.5}, {8.5, 2.5}, {-1.5, 2.5}, {-1.5, 6.0}};
     if (!pointsLeft) {
         for (QPointF &p : shape)
             p.setX(-p.x());
@@ -64,8 +61,7 @@ void Arrow(QPainter &painter, bool pointsLeft)
 
 } // namespace
 
-void PaintGlyph(QPainter &painter, const QRectF &rect, Glyph glyph, const QColor &colour)
-{
+void PaintGlyph(QPainter &painter, const QRectF &rect, Glyph glyph, const QColor &colour) {
     if (glyph == Glyph::None)
         return;
     painter.save();
@@ -99,23 +95,15 @@ void PaintGlyph(QPainter &painter, const QRectF &rect, Glyph glyph, const QColor
         Text(painter, 4.0, 12.0, 7.0, QStringLiteral("3"));
         Text(painter, 12.5, 18.0, 14.0, x, Slant::Italic);
         break;
-    case Glyph::Pi:
-        Text(painter, 6.5, 17.0, 15.0, QString(QChar(0x03C0)));
-        break;
-    case Glyph::LeftArrow:
-        Arrow(painter, true);
-        break;
-    case Glyph::RightArrow:
-        Arrow(painter, false);
-        break;
-    case Glyph::None:
-        break;
+    case Glyph::Pi: Text(painter, 6.5, 17.0, 15.0, QString(QChar(0x03C0))); break;
+    case Glyph::LeftArrow: Arrow(painter, true); break;
+    case Glyph::RightArrow: Arrow(painter, false); break;
+    case Glyph::None: break;
     }
     painter.restore();
 }
 
-void PaintWindowIcon(QPainter &painter, const QRectF &rect)
-{
+void PaintWindowIcon(QPainter &painter, const QRectF &rect) {
     // A calculator face: a grey body, a display with "=" and a small keypad of red, green and
     // purple keys, the colours of the window's own keys.
     painter.save();
@@ -148,8 +136,8 @@ void PaintWindowIcon(QPainter &painter, const QRectF &rect)
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter.setBrush(keyColours[row][column]);
-            painter.drawRoundedRect(QRectF(9.0 + column * 10.5, 20.0 + row * 8.5, 8.5, 6.5), 1.2,
-                                    1.2);
+            painter.drawRoundedRect(
+                QRectF(9.0 + column * 10.5, 20.0 + row * 8.5, 8.5, 6.5), 1.2, 1.2);
         }
     }
     painter.restore();
@@ -159,12 +147,10 @@ namespace {
 
 class PaintedIconEngine final : public QIconEngine {
 public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
-    {
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override {
         PaintWindowIcon(*painter, rect);
     }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -177,6 +163,8 @@ public:
 
 } // namespace
 
-QIcon WindowIcon() { return QIcon(new PaintedIconEngine); }
+QIcon WindowIcon() {
+    return QIcon(new PaintedIconEngine);
+}
 
 } // namespace calc

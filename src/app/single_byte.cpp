@@ -9,6 +9,7 @@ namespace calc {
 namespace {
 
 // Unicode of the bytes 0x80 to 0xFF. 0x98 has no character of its own and keeps its code.
+// clang-format off
 constexpr std::array<char16_t, 128> UpperHalf{
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -27,9 +28,9 @@ constexpr std::array<char16_t, 128> UpperHalf{
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// clang-format on
 
-char ByteOf(char16_t unit)
-{
+char ByteOf(char16_t unit) {
     if (unit < 0x80)
         return static_cast<char>(unit);
     static const std::unordered_map<char16_t, char> bytes = [] {
@@ -45,8 +46,7 @@ char ByteOf(char16_t unit)
 
 } // namespace
 
-std::string ToSingleByte(const QString &text)
-{
+std::string ToSingleByte(const QString &text) {
     std::string bytes;
     bytes.resize(static_cast<std::size_t>(text.size()));
     const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
@@ -55,8 +55,7 @@ std::string ToSingleByte(const QString &text)
     return bytes;
 }
 
-QString FromSingleByte(const std::string &text)
-{
+QString FromSingleByte(const std::string &text) {
     QString unicode(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar *out = unicode.data();
     for (std::size_t i = 0; i < text.size(); ++i) {

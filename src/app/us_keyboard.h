@@ -74,8 +74,7 @@ inline constexpr UsKey UsKeys[] = {
 // clang-format on
 
 // The keys that stay on the input line come first, so that they can be taken as a prefix.
-constexpr int CountLineKeys()
-{
+constexpr int CountLineKeys() {
     int count = 0;
     while (count < int(std::size(UsKeys)) && UsKeys[count].reach == KeyReach::Line)
         ++count;

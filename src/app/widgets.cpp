@@ -14,8 +14,7 @@
 
 namespace calc {
 
-InputLine::InputLine(QWidget *parent) : QLineEdit(parent)
-{
+InputLine::InputLine(QWidget *parent) : QLineEdit(parent) {
     setReadOnly(true);
     // The line takes texts of any length; a line edit would cut them at 32,767 characters.
     setMaxLength(INT_MAX);
@@ -33,8 +32,7 @@ InputLine::InputLine(QWidget *parent) : QLineEdit(parent)
     ShowSelection(false);
 }
 
-void InputLine::paintEvent(QPaintEvent *event)
-{
+void InputLine::paintEvent(QPaintEvent *event) {
     QLineEdit::paintEvent(event);
     // A read-only line edit draws no caret; this one does, where an editable one would.
     if (!hasFocus() || !caretShown)
@@ -45,11 +43,10 @@ void InputLine::paintEvent(QPaintEvent *event)
     const int width = qMax(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
     const QRect cursor = cursorRect();
     painter.fillRect(QRect(cursor.left() + 5, cursor.top(), width, cursor.height()),
-                     palette().color(QPalette::Text));
+        palette().color(QPalette::Text));
 }
 
-void InputLine::focusInEvent(QFocusEvent *event)
-{
+void InputLine::focusInEvent(QFocusEvent *event) {
     QLineEdit::focusInEvent(event);
     ShowSelection(true);
     // Entering the line by the keyboard selects its whole text; a mouse click does not.
@@ -60,8 +57,7 @@ void InputLine::focusInEvent(QFocusEvent *event)
     RestartCaretBlink();
 }
 
-void InputLine::focusOutEvent(QFocusEvent *)
-{
+void InputLine::focusOutEvent(QFocusEvent *) {
     // A line edit drops its selection when it loses the focus, except to a popup: telling it
     // so keeps the selection for the next keypad command.
     QFocusEvent keepSelection(QEvent::FocusOut, Qt::PopupFocusReason);
@@ -72,8 +68,7 @@ void InputLine::focusOutEvent(QFocusEvent *)
     update();
 }
 
-void InputLine::keyPressEvent(QKeyEvent *event)
-{
+void InputLine::keyPressEvent(QKeyEvent *event) {
     // Only caret keys, selection by Shift and copying reach the line's own handling. Select-all
     // is no key of this line.
     if (event->matches(QKeySequence::SelectAll)) {
@@ -83,14 +78,12 @@ void InputLine::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void InputLine::inputMethodEvent(QInputMethodEvent *event)
-{
+void InputLine::inputMethodEvent(QInputMethodEvent *event) {
     // An input method's commit would insert text: the line cannot be typed into.
     event->ignore();
 }
 
-void InputLine::timerEvent(QTimerEvent *event)
-{
+void InputLine::timerEvent(QTimerEvent *event) {
     if (event->timerId() != caretTimer.timerId()) {
         QLineEdit::timerEvent(event);
         return;
@@ -99,8 +92,7 @@ void InputLine::timerEvent(QTimerEvent *event)
     update();
 }
 
-void InputLine::RestartCaretBlink()
-{
+void InputLine::RestartCaretBlink() {
     caretShown = hasFocus();
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
     if (caretShown && flash > 0)
@@ -110,37 +102,33 @@ void InputLine::RestartCaretBlink()
     update();
 }
 
-void InputLine::ShowSelection(bool shown)
-{
+void InputLine::ShowSelection(bool shown) {
     QPalette colours = palette();
     const QPalette defaults = QApplication::palette(this);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight,
-                         shown ? defaults.color(group, QPalette::Highlight)
-                               : colours.color(group, QPalette::Base));
+            shown ? defaults.color(group, QPalette::Highlight)
+                  : colours.color(group, QPalette::Base));
         colours.setColor(group, QPalette::HighlightedText,
-                         shown ? defaults.color(group, QPalette::HighlightedText)
-                               : colours.color(group, QPalette::Text));
+            shown ? defaults.color(group, QPalette::HighlightedText)
+                  : colours.color(group, QPalette::Text));
     }
     setPalette(colours);
 }
 
 SpeedButton::SpeedButton(QWidget *parent, int tag, Glyph glyph)
-    : QToolButton(parent), tag(tag), glyph(glyph)
-{
+    : QToolButton(parent), tag(tag), glyph(glyph) {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(false);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
-void SpeedButton::SetCaptionColour(const QColor &colour)
-{
+void SpeedButton::SetCaptionColour(const QColor &colour) {
     captionColour = colour;
     update();
 }
 
-void SpeedButton::paintEvent(QPaintEvent *)
-{
+void SpeedButton::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
@@ -151,13 +139,13 @@ void SpeedButton::paintEvent(QPaintEvent *)
     bevel.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, bevel);
 
-    const QColor colour =
-        isEnabled() ? captionColour : palette().color(QPalette::Disabled, QPalette::ButtonText);
+    const QColor colour
+        = isEnabled() ? captionColour : palette().color(QPalette::Disabled, QPalette::ButtonText);
     if (glyph != Glyph::None) {
         QRectF box = rect();
         if (isDown())
             box.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+                style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
         PaintGlyph(painter, box, glyph, colour);
         return;
     }

@@ -64,6 +64,7 @@ using enum Typeface;
 
 // The arrows of Last and Next are the symbol font's characters 0xEF and 0xF0: white arrows to
 // the left and to the right.
+// clang-format off
 inline constexpr std::array<ControlRow, 59> Controls{{
     // name            kind    tag face         glyph         left top  w    h   colour        typeface   px  enabled
     {"Edit1",          Edit,   0,  "",          None,         10,  10,  311, 21, clWindowText, SansSerif, 11, true},
@@ -126,11 +127,11 @@ inline constexpr std::array<ControlRow, 59> Controls{{
     {"SpeedButton17",  Button, 55, "arcsec",    None,         260, 156, 60,  25, clGreen,      SansSerif, 11, true},
     {"Dugi",           Button, 56, "(  )",      None,         293, 246, 25,  25, clWindowText, SansSerif, 11, true},
 }};
+// clang-format on
 } // namespace description
 using description::Controls;
 
-constexpr int CountKind(ControlKind kind)
-{
+constexpr int CountKind(ControlKind kind) {
     int n = 0;
     for (const auto &row : Controls)
         n += row.kind == kind;
@@ -139,8 +140,7 @@ constexpr int CountKind(ControlKind kind)
 static_assert(CountKind(ControlKind::Button) == 57 && CountKind(ControlKind::Edit) == 2);
 
 // Every command tag from 0 to 56 but 18 belongs to exactly one keypad button ("=" aside).
-constexpr bool EveryTagOnce()
-{
+constexpr bool EveryTagOnce() {
     for (int tag = 0; tag <= 56; ++tag) {
         int n = 0;
         for (const auto &row : Controls)

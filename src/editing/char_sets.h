@@ -22,18 +22,18 @@ struct CharSet {
 
 // What may stand before each kind of character, so that the expression only grows in ways the
 // evaluator can read.
-inline constexpr CharSet DigitPredecessors { "$%(*+-./0123456789ABCDEF^" };
-inline constexpr CharSet ZeroPredecessors { ".0123456789ABCDEF" };
-inline constexpr CharSet PointPredecessors { "(*+-/0123456789^" };
-inline constexpr CharSet SignPredecessors { "()0123456789ABCDEF" };
-inline constexpr CharSet SignPowerPredecessors { "()0123456789ABCDEF^" };
-inline constexpr CharSet ProductPredecessors { "0123456789ABCDEF" };
-inline constexpr CharSet OperatorCharacters { "*+-/^" };
+inline constexpr CharSet DigitPredecessors{"$%(*+-./0123456789ABCDEF^"};
+inline constexpr CharSet ZeroPredecessors{".0123456789ABCDEF"};
+inline constexpr CharSet PointPredecessors{"(*+-/0123456789^"};
+inline constexpr CharSet SignPredecessors{"()0123456789ABCDEF"};
+inline constexpr CharSet SignPowerPredecessors{"()0123456789ABCDEF^"};
+inline constexpr CharSet ProductPredecessors{"0123456789ABCDEF"};
+inline constexpr CharSet OperatorCharacters{"*+-/^"};
 
 // While the character after the finishing position is one of these, a "$" or "%" literal is
 // still being typed and its keys keep their state.
-inline constexpr CharSet HexLiteralCharacters { "$0123456789ABCDEF" };
-inline constexpr CharSet BinaryLiteralCharacters { "%01" };
+inline constexpr CharSet HexLiteralCharacters{"$0123456789ABCDEF"};
+inline constexpr CharSet BinaryLiteralCharacters{"%01"};
 
 constexpr bool HoldsEachOnceWithoutNul(CharSet set) {
     for (std::size_t i = 0; i < set.chars.size(); ++i) {

@@ -22,10 +22,10 @@ enum class CharacterQuirk {
 struct CharacterCommand {
     int tag;
     std::string_view text;
-    Guard selection; // the selection path: the selected text is replaced
-    Guard insertion; // the insertion path: any selected text stays after the new text
+    Guard selection;      // the selection path: the selected text is replaced
+    Guard insertion;      // the insertion path: any selected text stays after the new text
     Outcome whenInserted; // Finished, or Completed with the caret set by the command itself
-    int caretOffset; // where the caret ends, counted from the entry caret
+    int caretOffset;      // where the caret ends, counted from the entry caret
     CharacterQuirk quirk = CharacterQuirk::Plain;
 };
 

@@ -35,7 +35,7 @@ constexpr void AddRoute(Routes &routes, int tag, Family family, std::size_t row)
 }
 
 constexpr Routes MakeRoutes() {
-    Routes routes {};
+    Routes routes{};
     for (std::size_t row = 0; row < CharacterCommands.size(); ++row)
         AddRoute(routes, CharacterCommands[row].tag, Family::Character, row);
     for (std::size_t row = 0; row < LineCommands.size(); ++row)
@@ -65,14 +65,10 @@ Outcome RunCommand(CommandState &state, int tag) {
         return Outcome::Refused;
     const Route &route = TagRoutes[static_cast<std::size_t>(tag)];
     switch (route.family) {
-    case Family::Character:
-        return RunCharacterCommand(state, CharacterCommands[route.row]);
-    case Family::Line:
-        return LineCommands[route.row].run(state);
-    case Family::Template:
-        return RunTemplateCommand(state, TemplateCommands[route.row]);
-    case Family::None:
-        break;
+    case Family::Character: return RunCharacterCommand(state, CharacterCommands[route.row]);
+    case Family::Line: return LineCommands[route.row].run(state);
+    case Family::Template: return RunTemplateCommand(state, TemplateCommands[route.row]);
+    case Family::None: break;
     }
     // A tag without a command changes nothing of its own and behaves like a refused command.
     return Outcome::Refused;

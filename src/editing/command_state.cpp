@@ -24,16 +24,11 @@ int CommandState::CharAt(int pos) const {
 
 bool CommandState::Passes(Guard guard) const {
     switch (guard.test) {
-    case Test::None:
-        return false;
-    case Test::LineStart:
-        return entryCaret == 0 || guard.set.Contains(CharBefore());
-    case Test::EmptyLine:
-        return workingText.empty() || guard.set.Contains(CharBefore());
-    case Test::Strict:
-        return guard.set.Contains(CharBefore());
-    case Test::Always:
-        return true;
+    case Test::None: return false;
+    case Test::LineStart: return entryCaret == 0 || guard.set.Contains(CharBefore());
+    case Test::EmptyLine: return workingText.empty() || guard.set.Contains(CharBefore());
+    case Test::Strict: return guard.set.Contains(CharBefore());
+    case Test::Always: return true;
     }
     return false;
 }

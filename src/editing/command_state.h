@@ -12,21 +12,21 @@ namespace calc {
 
 enum class Outcome {
     Completed, // the command has written the line and set the caret itself, or only the caret
-    Finished, // edited and finished: the working text changed and the finishing step runs
-    Refused, // the command's test failed; the finishing step still runs
+    Finished,  // edited and finished: the working text changed and the finishing step runs
+    Refused,   // the command's test failed; the finishing step still runs
 };
 
 enum class Test {
-    None, // the command has no such path
+    None,      // the command has no such path
     LineStart, // passes at caret 0, or after a character of the set
     EmptyLine, // passes on the empty line, or after a character of the set
-    Strict, // passes only after a character of the set
-    Always, // no test: the command always inserts
+    Strict,    // passes only after a character of the set
+    Always,    // no test: the command always inserts
 };
 
 struct Guard {
     Test test = Test::None;
-    CharSet set {};
+    CharSet set{};
 };
 
 // The state of one click: read from the line once, when the command starts. Every position a

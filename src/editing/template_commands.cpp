@@ -37,8 +37,8 @@ static_assert(CaretsAndWrapFormsFit());
 } // namespace
 
 Outcome RunTemplateCommand(CommandState &state, const TemplateCommand &command) {
-    if (state.HasSelection() && state.Passes({ command.selection, OperatorCharacters })) {
-        std::string wrapped { command.wrapPrefix };
+    if (state.HasSelection() && state.Passes({command.selection, OperatorCharacters})) {
+        std::string wrapped{command.wrapPrefix};
         wrapped += state.TakeSelection();
         wrapped += command.wrapSuffix;
         state.InsertAtCaret(wrapped);
@@ -50,7 +50,7 @@ Outcome RunTemplateCommand(CommandState &state, const TemplateCommand &command) 
     // A failed wrap test fails the empty form's test too: the line is not empty and the
     // character before the caret is the same, so a selection is never left with an empty form in
     // front of it. The constants, which have no wrap form, do go in front of a selection.
-    if (!state.Passes({ command.insertion, OperatorCharacters }))
+    if (!state.Passes({command.insertion, OperatorCharacters}))
         return Outcome::Refused;
     state.InsertAtCaret(command.emptyText);
     if (command.emptyOutcome == Outcome::Completed)

@@ -14,9 +14,9 @@ namespace calc {
 struct TemplateCommand {
     int tag;
     std::string_view emptyText; // the empty form, inserted when nothing is selected
-    int emptyCaret; // the empty form's caret, counted from the entry caret
-    Test insertion; // the empty form's test
-    Test selection; // the wrap form's test; None where there is no wrap form
+    int emptyCaret;             // the empty form's caret, counted from the entry caret
+    Test insertion;             // the empty form's test
+    Test selection;             // the wrap form's test; None where there is no wrap form
     std::string_view wrapPrefix;
     std::string_view wrapSuffix;
     int wrapCaretBack; // how far before the end of the wrapped text the caret stops

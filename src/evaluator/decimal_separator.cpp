@@ -13,18 +13,59 @@ namespace {
 
 // Languages whose numbers use a decimal comma, for locales that are not installed.
 constexpr std::string_view kCommaLanguages[] = {
-    "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et", "eu", "fi",
-    "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka", "kk", "ky", "lt", "lv",
-    "mk", "nb", "nl", "nn", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sq", "sr", "sv",
-    "tr", "uk", "uz", "vi",
+    "af",
+    "az",
+    "be",
+    "bg",
+    "bs",
+    "ca",
+    "cs",
+    "da",
+    "de",
+    "el",
+    "es",
+    "et",
+    "eu",
+    "fi",
+    "fo",
+    "fr",
+    "gl",
+    "hr",
+    "hu",
+    "hy",
+    "id",
+    "is",
+    "it",
+    "ka",
+    "kk",
+    "ky",
+    "lt",
+    "lv",
+    "mk",
+    "nb",
+    "nl",
+    "nn",
+    "no",
+    "pl",
+    "pt",
+    "ro",
+    "ru",
+    "sk",
+    "sl",
+    "sq",
+    "sr",
+    "sv",
+    "tr",
+    "uk",
+    "uz",
+    "vi",
 };
 // Regions of those languages that write a decimal point all the same.
 constexpr std::string_view kPointRegions[] = {"de_CH", "de_LI", "es_MX", "es_US"};
 
 // The first UTF-8 character of text, or "" when text is empty or does not start with valid
 // UTF-8 (a locale in another character set).
-std::string FirstUtf8Character(std::string_view text)
-{
+std::string FirstUtf8Character(std::string_view text) {
     if (text.empty())
         return {};
     const auto lead = static_cast<unsigned char>(text[0]);
@@ -46,8 +87,7 @@ std::string FirstUtf8Character(std::string_view text)
     return std::string(text.substr(0, length));
 }
 
-std::string InstalledLocaleSeparator(const std::string &localeName)
-{
+std::string InstalledLocaleSeparator(const std::string &localeName) {
     locale_t locale = newlocale(LC_NUMERIC_MASK, localeName.c_str(), static_cast<locale_t>(0));
     if (locale == static_cast<locale_t>(0))
         return {};
@@ -58,8 +98,7 @@ std::string InstalledLocaleSeparator(const std::string &localeName)
 
 } // namespace
 
-std::string DecimalSeparatorForLocale(std::string_view localeName)
-{
+std::string DecimalSeparatorForLocale(std::string_view localeName) {
     if (!localeName.empty()) {
         std::string separator = InstalledLocaleSeparator(std::string(localeName));
         if (!separator.empty())
@@ -70,16 +109,15 @@ std::string DecimalSeparatorForLocale(std::string_view localeName)
     const std::string_view language = base.substr(0, base.find_first_of("_-"));
     std::string region(base);
     std::replace(region.begin(), region.end(), '-', '_');
-    const bool commaLanguage = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages),
-                                         language)
+    const bool commaLanguage
+        = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages), language)
         != std::end(kCommaLanguages);
     const bool pointRegion = std::find(std::begin(kPointRegions), std::end(kPointRegions), region)
         != std::end(kPointRegions);
     return commaLanguage && !pointRegion ? "," : ".";
 }
 
-std::string NumericLocaleName()
-{
+std::string NumericLocaleName() {
     for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char *value = std::getenv(variable);
         if (value != nullptr && *value != '\0')

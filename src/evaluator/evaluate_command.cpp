@@ -22,8 +22,7 @@ constexpr std::size_t kMaxExprLength
 // becomes status 3 and leaves ResultValue as it was; statuses 1 and 2 keep the value. The text is
 // made before the caller's floating-point environment comes back, so that no extended value is
 // touched after it: even a load of one changes the condition codes of the status word.
-std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSeparator)
-{
+std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSeparator) {
     if (state.ExprText.size() > kMaxExprLength) {
         state.ErrorCode = 3;
         return std::string(StatusMessage(state.ErrorCode));
@@ -43,8 +42,7 @@ std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSe
 
 } // namespace
 
-void RunEvaluateCommand(EvaluateLine &line, const std::string &decimalSeparator)
-{
+void RunEvaluateCommand(EvaluateLine &line, const std::string &decimalSeparator) {
     EvaluatorState &state = TheEvaluatorState();
     state.ScanPos = 1;
     state.ErrorCode = 0;

@@ -27,20 +27,17 @@ EvaluatorState state;
 constexpr long double kArcSecantZero = 1e-16L;
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
 
-char Current()
-{
+char Current() {
     return state.CharAt(state.ScanPos);
 }
 
-void Skip(std::int32_t count)
-{
+void Skip(std::int32_t count) {
     state.ScanPos += count;
 }
 
 // A name matches when the text from ScanPos on begins with it, letter for letter. Past the end
 // every position reads as NUL, so a name that would run past the end never matches.
-bool Matches(std::string_view name)
-{
+bool Matches(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (state.CharAt(state.ScanPos + static_cast<std::int32_t>(i)) != name[i])
             return false;
@@ -48,24 +45,20 @@ bool Matches(std::string_view name)
     return true;
 }
 
-bool IsDecimalDigit(char c)
-{
+bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-double DecimalDigitValue(char c)
-{
+double DecimalDigitValue(char c) {
     return static_cast<double>(c - '0');
 }
 
 // The digit's value, or -1 when c is no digit of the radix.
-int BinaryDigitValue(char c)
-{
+int BinaryDigitValue(char c) {
     return c == '0' || c == '1' ? c - '0' : -1;
 }
 
-int HexDigitValue(char c)
-{
+int HexDigitValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -75,13 +68,11 @@ int HexDigitValue(char c)
     return -1;
 }
 
-bool IsFinite(long double x)
-{
+bool IsFinite(long double x) {
     return x >= -LDBL_MAX && x <= LDBL_MAX;
 }
 
-std::uintptr_t StackPointer()
-{
+std::uintptr_t StackPointer() {
     std::uintptr_t pointer;
     asm volatile("mov %%rsp, %0" : "=r"(pointer));
     return pointer;
@@ -90,8 +81,7 @@ std::uintptr_t StackPointer()
 // One more nested factor or exponent for the lifetime of the object.
 class NestingLevel {
 public:
-    NestingLevel()
-    {
+    NestingLevel() {
         if (++state.nestingDepth > kMaxNestingDepth || StackPointer() < state.stackLimit)
             throw NestingTooDeep();
     }
@@ -103,79 +93,67 @@ public:
 // The sine and cosine instructions leave an argument of magnitude 2^63 or more unchanged:
 // "sin" and "cos" make that 0, "sec" and "cosec" divide 1 by the argument itself, and "tg" and
 // "ctg" divide 0 by 0, an invalid operation.
-long double Sine(long double x)
-{
+long double Sine(long double x) {
     bool outOfRange;
     const long double sine = x87::RawSine(x, outOfRange);
     return outOfRange ? 0.0L : sine;
 }
 
-long double Cosine(long double x)
-{
+long double Cosine(long double x) {
     bool outOfRange;
     const long double cosine = x87::RawCosine(x, outOfRange);
     return outOfRange ? 0.0L : cosine;
 }
 
-long double Tangent(long double x)
-{
+long double Tangent(long double x) {
     const long double sine = Sine(x);
     return Divide(sine, Cosine(x));
 }
 
 // ctg(0) is 1 / 0, a failure.
-long double Cotangent(long double x)
-{
+long double Cotangent(long double x) {
     const long double cosine = Cosine(x);
     return Divide(cosine, Sine(x));
 }
 
-long double Secant(long double x)
-{
+long double Secant(long double x) {
     bool outOfRange;
     return Divide(1.0L, x87::RawCosine(x, outOfRange));
 }
 
 // cosec(0) is 1 / 0, a failure.
-long double Cosecant(long double x)
-{
+long double Cosecant(long double x) {
     bool outOfRange;
     return Divide(1.0L, x87::RawSine(x, outOfRange));
 }
 
-long double ArcSineFormula(long double x)
-{
+long double ArcSineFormula(long double x) {
     return ArcTangent2(x, SquareRoot(Subtract(1.0L, Multiply(x, x))));
 }
 
-long double ArcCosineFormula(long double x)
-{
+long double ArcCosineFormula(long double x) {
     return ArcTangent2(SquareRoot(Subtract(1.0L, Multiply(x, x))), x);
 }
 
-long double ArcTangent(long double x)
-{
+long double ArcTangent(long double x) {
     return ArcTangent2(x, 1.0L);
 }
 
 // atan(1 / x), so a negative x gives a negative angle; x = 0 is 1 / 0, a failure.
-long double ArcCotangent(long double x)
-{
+long double ArcCotangent(long double x) {
     return ArcTangent2(Divide(1.0L, x), 1.0L);
 }
 
 // A magnitude at or below 10^-16 gives +infinity, for a negative x too. Otherwise the formula
 // runs on 1 / x without the range check, so a magnitude between 10^-16 and 1 takes the square
 // root of a negative number, a failure.
-long double ArcSecant(long double x)
-{
+long double ArcSecant(long double x) {
     if (Absolute(x) <= kArcSecantZero)
         return kInfinity;
     return ArcCosineFormula(Divide(1.0L, x));
 }
 
-long double ArcCosecant(long double x)
-{
+long double ArcCosecant(long double x) {
     if (Absolute(x) <= kArcSecantZero)
         return kInfinity;
     return ArcSineFormula(Divide(1.0L, x));
@@ -204,8 +182,7 @@ constexpr ArgumentFunction kLastStepFunctions[] = {
 
 // power(b, e) for "^". The bits of |e| are taken from the lowest up, and p is squared only
 // while a set bit lies above, so no square is formed that the result does not use.
-long double Power(long double base, long double exponent)
-{
+long double Power(long double base, long double exponent) {
     if (exponent == 0)
         return 1.0L; // 0^0 is 1 too
     if (base == 0 && exponent > 0)
@@ -235,8 +212,7 @@ long double Power(long double base, long double exponent)
 
 // A run of digits of the radix, read from the last digit to the first: value += d * weight,
 // weight *= radix, exact while the value needs no more than 64 significant bits.
-long double ReadDigitRun(int (*digitValue)(char c), long double radix)
-{
+long double ReadDigitRun(int (*digitValue)(char c), long double radix) {
     Skip(1);
     const std::int32_t first = state.ScanPos;
     while (digitValue(Current()) >= 0)
@@ -253,21 +229,18 @@ long double ReadDigitRun(int (*digitValue)(char c), long double radix)
 
 } // namespace
 
-EvaluatorState &TheEvaluatorState()
-{
+EvaluatorState &TheEvaluatorState() {
     return state;
 }
 
-void StartNesting()
-{
+void StartNesting() {
     state.nestingDepth = 0;
     const std::uintptr_t pointer = StackPointer();
     state.stackLimit = pointer > kMaxStackBytes ? pointer - kMaxStackBytes : 0;
 }
 
 // sum = product { ("+" | "-") product }
-long double ParseSum()
-{
+long double ParseSum() {
     long double value = ParseProduct();
     for (char op = Current(); op == '+' || op == '-'; op = Current()) {
         Skip(1);
@@ -278,8 +251,7 @@ long double ParseSum()
 }
 
 // product = power { ("*" | "/") power }
-long double ParseProduct()
-{
+long double ParseProduct() {
     long double value = ParsePower();
     for (char op = Current(); op == '*' || op == '/'; op = Current()) {
         Skip(1);
@@ -300,8 +272,7 @@ long double ParseProduct()
 }
 
 // power = factor [ "^" power ]
-long double ParsePower()
-{
+long double ParsePower() {
     const long double base = ParseFactor();
     if (Current() != '^')
         return base;
@@ -316,8 +287,7 @@ long double ParsePower()
 //        | [decimal] [binary] [hex] ["ln" factor] ["abs" factor | "exp" | "sqrt" factor]
 //          ["lg" factor] [("sin" | "arcsin" | ... | "sec") factor | "pi"]
 // A sign or a function takes one factor, not a sum: «sin2^2» is (sin 2)^2, «-2^2» is 4.
-long double ParseFactor()
-{
+long double ParseFactor() {
     NestingLevel level;
 
     // The five leading forms: the first that matches is the whole factor.
@@ -330,12 +300,8 @@ long double ParseFactor()
         return ArcSecant(ParseFactor());
     }
     switch (Current()) {
-    case '-':
-        Skip(1);
-        return x87::Negate(ParseFactor());
-    case '+':
-        Skip(1);
-        return ParseFactor();
+    case '-': Skip(1); return x87::Negate(ParseFactor());
+    case '+': Skip(1); return ParseFactor();
     case '(': {
         Skip(1);
         const long double value = ParseSum();
@@ -344,8 +310,7 @@ long double ParseFactor()
         Skip(1);
         return value;
     }
-    default:
-        break;
+    default: break;
     }
 
     // Otherwise each step tests the text behind the one before and replaces the value, so a
@@ -420,8 +385,7 @@ long double ParseFactor()
 }
 
 // decimal = { digit | "." }
-long double ReadDecimal()
-{
+long double ReadDecimal() {
     long double value = 0.0L;
     bool inFraction = false;
     long double weight = 0.0L;
@@ -443,14 +407,12 @@ long double ReadDecimal()
 }
 
 // binary = "%" { "0" | "1" }
-long double ReadBinary()
-{
+long double ReadBinary() {
     return ReadDigitRun(BinaryDigitValue, 2.0L);
 }
 
 // hex = "$" { "0" .. "9" | "A" .. "F" | "a" .. "f" }
-long double ReadHex()
-{
+long double ReadHex() {
     return ReadDigitRun(HexDigitValue, 16.0L);
 }
 

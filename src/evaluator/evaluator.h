@@ -25,8 +25,7 @@ struct EvaluatorState {
     std::int32_t nestingDepth = 0;
     std::uintptr_t stackLimit = 0;
 
-    char CharAt(std::int32_t pos) const
-    {
+    char CharAt(std::int32_t pos) const {
         return pos >= 1 && static_cast<std::uint64_t>(pos) <= ExprText.size() ? ExprText[pos - 1]
                                                                               : '\0';
     }

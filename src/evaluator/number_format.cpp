@@ -12,7 +12,7 @@ namespace calc {
 namespace {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended type");
+    "long double must be the x87 80-bit extended type");
 
 // A non-negative integer in base 2^32, least significant limb first, with room for the exact
 // value of every finite extended number scaled to an integer: at most 2^16384 for the largest,
@@ -21,12 +21,11 @@ constexpr int kMaxLimbs = 1200;
 // Decimal chunks of nine digits of such an integer: 38248 * log10(2) is under 11520 digits.
 constexpr int kMaxChunks = 11520 / 9;
 
-constexpr std::uint32_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
+constexpr std::uint32_t kPowersOfTen[]
+    = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Writes the lowest `width` decimal digits of value, leading zeros included; returns width.
-int WriteChunkDigits(std::uint32_t value, int width, char *digits)
-{
+int WriteChunkDigits(std::uint32_t value, int width, char *digits) {
     for (int i = width - 1; i >= 0; --i) {
         digits[i] = static_cast<char>('0' + value % 10);
         value /= 10;
@@ -34,8 +33,7 @@ int WriteChunkDigits(std::uint32_t value, int width, char *digits)
     return width;
 }
 
-int DigitCount(std::uint32_t value)
-{
+int DigitCount(std::uint32_t value) {
     int count = 1;
     while (count < 10 && value >= kPowersOfTen[count])
         ++count;
@@ -44,15 +42,13 @@ int DigitCount(std::uint32_t value)
 
 class BigUnsigned {
 public:
-    explicit BigUnsigned(std::uint64_t value)
-    {
+    explicit BigUnsigned(std::uint64_t value) {
         limbs[0] = static_cast<std::uint32_t>(value);
         limbs[1] = static_cast<std::uint32_t>(value >> 32);
         size = limbs[1] != 0 ? 2 : (limbs[0] != 0 ? 1 : 0);
     }
 
-    void ShiftLeft(int bits)
-    {
+    void ShiftLeft(int bits) {
         if (size == 0)
             return;
         const int wholeLimbs = bits / 32;
@@ -74,8 +70,7 @@ public:
         }
     }
 
-    void MultiplyBy(std::uint32_t factor)
-    {
+    void MultiplyBy(std::uint32_t factor) {
         std::uint64_t carry = 0;
         for (int i = 0; i < size; ++i) {
             const std::uint64_t product = static_cast<std::uint64_t>(limbs[i]) * factor + carry;
@@ -86,8 +81,7 @@ public:
             limbs[size++] = static_cast<std::uint32_t>(carry);
     }
 
-    void MultiplyByPowerOfFive(int exponent)
-    {
+    void MultiplyByPowerOfFive(int exponent) {
         constexpr std::uint32_t kFiveToThe13 = 1220703125;
         for (; exponent >= 13; exponent -= 13)
             MultiplyBy(kFiveToThe13);
@@ -97,16 +91,14 @@ public:
         MultiplyBy(factor);
     }
 
-    void MultiplyByPowerOfTen(int exponent)
-    {
+    void MultiplyByPowerOfTen(int exponent) {
         for (; exponent >= 9; exponent -= 9)
             MultiplyBy(1000000000);
         MultiplyBy(kPowersOfTen[exponent]);
     }
 
     // Shifts right and returns whether any of the bits shifted out was set.
-    bool ShiftRight(int bits)
-    {
+    bool ShiftRight(int bits) {
         const int wholeLimbs = bits / 32;
         const int rest = bits % 32;
         bool lost = false;
@@ -132,9 +124,7 @@ public:
 
     // Divides in place and returns the remainder. The divisor is a constant, so that the
     // compiler turns the divisions into multiplications.
-    template<std::uint32_t divisor>
-    std::uint32_t DivideBy()
-    {
+    template<std::uint32_t divisor> std::uint32_t DivideBy() {
         std::uint64_t remainder = 0;
         for (int i = size - 1; i >= 0; --i) {
             const std::uint64_t dividend = (remainder << 32) | limbs[i];
@@ -150,8 +140,7 @@ public:
 
     // Takes the number apart into decimal chunks of nine digits, least significant first, and
     // returns their count. Consumes the number.
-    int TakeDecimalChunks(std::uint32_t *chunks)
-    {
+    int TakeDecimalChunks(std::uint32_t *chunks) {
         int count = 0;
         while (!IsZero())
             chunks[count++] = DivideBy<1000000000>();
@@ -179,8 +168,7 @@ struct Significant {
 // digits of the exact decimal expansion are rounded once, to nearest (an exact tie to even,
 // which after the second rounding gives the same 15 digits as a tie rounded up), then rounded
 // to 15 digits, a 16th digit of 5 or more rounding up.
-Significant SignificantDigits(std::uint64_t significand, int binaryExponent)
-{
+Significant SignificantDigits(std::uint64_t significand, int binaryExponent) {
     // The value is integer / 10^decimalShift, plus a fraction of the last unit that is non-zero
     // when tailNonZero is set.
     std::uint32_t chunks[kMaxChunks];
@@ -250,15 +238,13 @@ Significant SignificantDigits(std::uint64_t significand, int binaryExponent)
     return {first15, exponent};
 }
 
-void AppendZeros(std::string &text, int count)
-{
+void AppendZeros(std::string &text, int count) {
     text.append(static_cast<std::size_t>(count), '0');
 }
 
 } // namespace
 
-std::string FormatGeneral(long double value, std::string_view decimalSeparator)
-{
+std::string FormatGeneral(long double value, std::string_view decimalSeparator) {
     std::uint64_t significand;
     std::uint16_t signAndExponent;
     unsigned char bytes[sizeof(long double)];
@@ -280,8 +266,8 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator)
     // An encoding without its integer bit (an unnormal, which no arithmetic produces) is read
     // as the value its bits spell, so that the digits start at the top bit as they must.
     const int leadingZeros = std::countl_zero(significand);
-    const Significant significant = SignificantDigits(significand << leadingZeros,
-                                                      biasedExponent - 16383 - 63 - leadingZeros);
+    const Significant significant = SignificantDigits(
+        significand << leadingZeros, biasedExponent - 16383 - 63 - leadingZeros);
     char digitBuffer[20];
     const char *digitsEnd
         = std::to_chars(digitBuffer, digitBuffer + sizeof digitBuffer, significant.digits).ptr;
@@ -305,10 +291,9 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator)
         if (shown < 0)
             text += '-';
         char exponentBuffer[8];
-        const char *exponentEnd
-            = std::to_chars(exponentBuffer, exponentBuffer + sizeof exponentBuffer,
-                            shown < 0 ? -shown : shown)
-                  .ptr;
+        const char *exponentEnd = std::to_chars(
+            exponentBuffer, exponentBuffer + sizeof exponentBuffer, shown < 0 ? -shown : shown)
+                                      .ptr;
         const int exponentDigits = static_cast<int>(exponentEnd - exponentBuffer);
         if (exponentDigits < 3)
             AppendZeros(text, 3 - exponentDigits);

@@ -22,13 +22,11 @@ static_assert(sizeof(Environment) == 28);
 
 } // namespace
 
-void RaiseFailure()
-{
+void RaiseFailure() {
     throw FloatingPointFailure();
 }
 
-SavedEnvironment EnterEvaluationEnvironment()
-{
+SavedEnvironment EnterEvaluationEnvironment() {
     SavedEnvironment saved;
     const std::uint32_t mxcsr = kEvaluationMxcsr;
     asm volatile("fnstcw %0\n\t"
@@ -46,8 +44,7 @@ SavedEnvironment EnterEvaluationEnvironment()
     return saved;
 }
 
-void LeaveEvaluationEnvironment(const SavedEnvironment &saved)
-{
+void LeaveEvaluationEnvironment(const SavedEnvironment &saved) {
     std::uint16_t statusWord;
     asm volatile("fnstsw %0" : "=m"(statusWord));
     if (statusWord == saved.statusWord) {
@@ -59,7 +56,7 @@ void LeaveEvaluationEnvironment(const SavedEnvironment &saved)
     }
     // Only a whole environment load writes the status word. With the register stack empty the
     // tag word marks every register empty; the pointers to the last instruction are left 0.
-    Environment environment {};
+    Environment environment{};
     environment.controlWord = saved.controlWord;
     environment.statusWord = saved.statusWord;
     environment.tagWord = 0xFFFF;

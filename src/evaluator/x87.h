@@ -37,14 +37,12 @@ inline constexpr std::uint32_t kEvaluationMxcsr = 0x1F80;
 // optimiser can neither drop nor move a checked operation, even when its value is discarded.
 // The flags are cleared when an evaluation starts and any failure ends it, so a set flag was
 // raised by the operation just done.
-inline void Check(std::uint16_t status)
-{
+inline void Check(std::uint16_t status) {
     if (status & kFailureFlags) [[unlikely]]
         RaiseFailure();
 }
 
-inline long double Add(long double a, long double b)
-{
+inline long double Add(long double a, long double b) {
     long double r;
     std::uint16_t status;
     asm volatile("fadd %%st(1), %%st\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(a), "u"(b));
@@ -52,8 +50,7 @@ inline long double Add(long double a, long double b)
     return r;
 }
 
-inline long double Subtract(long double a, long double b)
-{
+inline long double Subtract(long double a, long double b) {
     long double r;
     std::uint16_t status;
     asm volatile("fsub %%st(1), %%st\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(a), "u"(b));
@@ -61,8 +58,7 @@ inline long double Subtract(long double a, long double b)
     return r;
 }
 
-inline long double Multiply(long double a, long double b)
-{
+inline long double Multiply(long double a, long double b) {
     long double r;
     std::uint16_t status;
     asm volatile("fmul %%st(1), %%st\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(a), "u"(b));
@@ -73,8 +69,7 @@ inline long double Multiply(long double a, long double b)
 // a * b + c, each operation rounded, with one status check for the pair: the literal readers'
 // step, which changes nothing else that a failure could leave behind. b is a small integer (a
 // digit or a radix), exact as a double.
-inline long double MultiplyAdd(long double a, double b, long double c)
-{
+inline long double MultiplyAdd(long double a, double b, long double c) {
     long double r;
     std::uint16_t status;
     asm volatile("fmull %4\n\t"
@@ -88,8 +83,7 @@ inline long double MultiplyAdd(long double a, double b, long double c)
 
 // 0 / 0 is invalid, a non-zero number / 0 a zero divide: both are failures here, and the
 // product level tests its divisor before it divides.
-inline long double Divide(long double a, long double b)
-{
+inline long double Divide(long double a, long double b) {
     long double r;
     std::uint16_t status;
     asm volatile("fdiv %%st(1), %%st\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(a), "u"(b));
@@ -98,15 +92,13 @@ inline long double Divide(long double a, long double b)
 }
 
 // Sign operations raise nothing on the values an evaluation can hold.
-inline long double Negate(long double x)
-{
+inline long double Negate(long double x) {
     long double r;
     asm volatile("fchs" : "=t"(r) : "0"(x));
     return r;
 }
 
-inline long double Absolute(long double x)
-{
+inline long double Absolute(long double x) {
     long double r;
     asm volatile("fabs" : "=t"(r) : "0"(x));
     return r;
@@ -114,8 +106,7 @@ inline long double Absolute(long double x)
 
 // The sine as fsin gives it. For a magnitude of 2^63 or more the instruction leaves x itself
 // and sets C2; outOfRange reports that. An infinite x is invalid.
-inline long double RawSine(long double x, bool &outOfRange)
-{
+inline long double RawSine(long double x, bool &outOfRange) {
     long double r;
     std::uint16_t status;
     asm volatile("fsin\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x));
@@ -125,8 +116,7 @@ inline long double RawSine(long double x, bool &outOfRange)
 }
 
 // The cosine as fcos gives it, with the same range rule as RawSine.
-inline long double RawCosine(long double x, bool &outOfRange)
-{
+inline long double RawCosine(long double x, bool &outOfRange) {
     long double r;
     std::uint16_t status;
     asm volatile("fcos\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x));
@@ -136,8 +126,7 @@ inline long double RawCosine(long double x, bool &outOfRange)
 }
 
 // The angle of the point (x, y), from -pi to pi, by fpatan; infinite arguments are valid.
-inline long double ArcTangent2(long double y, long double x)
-{
+inline long double ArcTangent2(long double y, long double x) {
     long double r;
     std::uint16_t status;
     asm volatile("fpatan\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x), "u"(y) : "st(1)");
@@ -146,8 +135,7 @@ inline long double ArcTangent2(long double y, long double x)
 }
 
 // ln 2 * log2 x. A negative x is invalid, a zero x a zero divide.
-inline long double NaturalLog(long double x)
-{
+inline long double NaturalLog(long double x) {
     long double r;
     std::uint16_t status;
     asm volatile("fldln2\n\tfxch\n\tfyl2x\n\tfnstsw %%ax"
@@ -159,8 +147,7 @@ inline long double NaturalLog(long double x)
 }
 
 // -0 gives -0; a negative x is invalid.
-inline long double SquareRoot(long double x)
-{
+inline long double SquareRoot(long double x) {
     long double r;
     std::uint16_t status;
     asm volatile("fsqrt\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x));
@@ -171,8 +158,7 @@ inline long double SquareRoot(long double x)
 // e^x as 2^(x log2 e): the product is split into an integer n, rounded to nearest, and a
 // fraction f of magnitude at most 1/2; the result is (2^f - 1 + 1) scaled by 2^n. An infinite
 // product makes the fraction infinity minus infinity, an invalid operation.
-inline long double Exponential(long double x)
-{
+inline long double Exponential(long double x) {
     long double r;
     std::uint16_t status;
     asm volatile("fldl2e\n\t"
@@ -196,8 +182,7 @@ inline long double Exponential(long double x)
 
 // x rounded toward zero, by frndint under a rounding control switched for this one
 // instruction.
-inline long double TruncateTowardZero(long double x)
-{
+inline long double TruncateTowardZero(long double x) {
     long double r;
     std::uint16_t status;
     std::uint16_t savedControl;
@@ -217,16 +202,14 @@ inline long double TruncateTowardZero(long double x)
 }
 
 // An integral x of magnitude at most 2^31 - 1 as a 32-bit integer; exact.
-inline std::int32_t ToInt32(long double x)
-{
+inline std::int32_t ToInt32(long double x) {
     std::int32_t n;
     asm volatile("fistpl %0" : "=m"(n) : "t"(x) : "st");
     return n;
 }
 
 // Pi rounded to nearest: significand C90FDAA22168C235, biased exponent 4000 (hexadecimal).
-inline long double Pi()
-{
+inline long double Pi() {
     long double r;
     asm volatile("fldpi" : "=t"(r));
     return r;

@@ -65,7 +65,7 @@ enum class ActionKind {
 
 struct Action {
     ActionKind kind = ActionKind::Nothing;
-    ButtonTag tag = {}; // Click: the button
+    ButtonTag tag = {};          // Click: the button
     std::string_view piece = {}; // Insert, InsertAfter: the text put in at the caret
     std::string_view after = {}; // InsertAfter: the characters that may stand before the caret
 };
@@ -302,14 +302,10 @@ bool Holds(Modifier need, bool held) {
 
 bool Holds(Availability need, const LineControls &line) {
     switch (need) {
-    case Always:
-        return true;
-    case UpperDigitsOn:
-        return line.KeysAvailable(KeyGroup::UpperDigits);
-    case HexLettersOn:
-        return line.KeysAvailable(KeyGroup::HexLetters);
-    case HexLettersOff:
-        return !line.KeysAvailable(KeyGroup::HexLetters);
+    case Always: return true;
+    case UpperDigitsOn: return line.KeysAvailable(KeyGroup::UpperDigits);
+    case HexLettersOn: return line.KeysAvailable(KeyGroup::HexLetters);
+    case HexLettersOff: return !line.KeysAvailable(KeyGroup::HexLetters);
     }
     return false;
 }
@@ -332,7 +328,7 @@ struct Entry {
 };
 
 Entry ReadEntry(const LineControls &line) {
-    return { line.InputText(), line.Caret(), line.SelectionLength() };
+    return {line.InputText(), line.Caret(), line.SelectionLength()};
 }
 
 bool IsOneOf(char character, std::string_view set) {
@@ -421,35 +417,16 @@ void FormKeyDown(
     // A clicked command reads the line itself; each direct edit reads it once, on entry.
     const Action &action = row->action;
     switch (action.kind) {
-    case ActionKind::Nothing:
-        return;
-    case ActionKind::Click:
-        controls.PerformClick(static_cast<int>(action.tag));
-        return;
-    case ActionKind::ClickEnter:
-        controls.PerformEnterClick();
-        return;
-    case ActionKind::CloseWindow:
-        controls.Close();
-        return;
-    case ActionKind::Insert:
-        InsertDirectly(line, action.piece);
-        return;
-    case ActionKind::InsertAfter:
-        InsertDirectlyAfter(line, action.after, action.piece);
-        return;
-    case ActionKind::Spell:
-        SpellLetter(line, code);
-        return;
-    case ActionKind::Copy:
-        CopySelection(line, clipText);
-        return;
-    case ActionKind::Cut:
-        CutSelection(line, clipText);
-        return;
-    case ActionKind::Paste:
-        PasteClipText(line, clipText);
-        return;
+    case ActionKind::Nothing: return;
+    case ActionKind::Click: controls.PerformClick(static_cast<int>(action.tag)); return;
+    case ActionKind::ClickEnter: controls.PerformEnterClick(); return;
+    case ActionKind::CloseWindow: controls.Close(); return;
+    case ActionKind::Insert: InsertDirectly(line, action.piece); return;
+    case ActionKind::InsertAfter: InsertDirectlyAfter(line, action.after, action.piece); return;
+    case ActionKind::Spell: SpellLetter(line, code); return;
+    case ActionKind::Copy: CopySelection(line, clipText); return;
+    case ActionKind::Cut: CutSelection(line, clipText); return;
+    case ActionKind::Paste: PasteClipText(line, clipText); return;
     }
 }
 

@@ -29,7 +29,7 @@ public:
 };
 
 // key is a Windows virtual-key code. clipText is the internal clipboard.
-void FormKeyDown(KeyboardControls &controls, std::uint16_t key, ShiftState shift,
-                 std::string &clipText);
+void FormKeyDown(
+    KeyboardControls &controls, std::uint16_t key, ShiftState shift, std::string &clipText);
 
 } // namespace calc

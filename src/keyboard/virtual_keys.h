@@ -75,9 +75,9 @@ enum class VirtualKey : std::uint16_t {
     NumDivide = 111,
     Equal = 187, // the main "=" key, which carries "+" on a US layout
     Comma = 188,
-    Minus = 189, // the main "-" key
+    Minus = 189,  // the main "-" key
     Period = 190, // the main "." key
-    Slash = 191, // the main "/" key
+    Slash = 191,  // the main "/" key
 };
 
 constexpr std::uint16_t KeyCode(VirtualKey key) {

@@ -85,16 +85,15 @@ TEST(FinishingStepTest, RefreshesKeysThenEmptiesResultThenWritesTextThenSetsCare
     recording.line.Reset("12+3");
     recording.line.SetCaret(2);
     RunKeypadCommand(recording, Tag::Hex);
-    const std::vector<std::string> expected { "hex off", "upper on", "result ", "input 12+3",
-        "caret 3" };
+    const std::vector<std::string> expected{
+        "hex off", "upper on", "result ", "input 12+3", "caret 3"};
     EXPECT_EQ(recording.calls, expected);
 }
 
 TEST(FinishingStepTest, HexCommandSwitchesItsKeysBeforeTheRefresh) {
     RecordingLine recording;
     RunKeypadCommand(recording, Tag::Hex);
-    const std::vector<std::string> expected { "hex on", "upper on", "result ", "input $",
-        "caret 1" };
+    const std::vector<std::string> expected{"hex on", "upper on", "result ", "input $", "caret 1"};
     EXPECT_EQ(recording.calls, expected);
 }
 
@@ -103,7 +102,7 @@ TEST(FinishingStepTest, CompletedCommandWritesTextBeforeCaretAndNothingElse) {
     recording.line.Reset("2*30");
     recording.line.Select(2, 4);
     RunKeypadCommand(recording, Tag::Sin);
-    const std::vector<std::string> expected { "input 2*sin(30)", "caret 9" };
+    const std::vector<std::string> expected{"input 2*sin(30)", "caret 9"};
     EXPECT_EQ(recording.calls, expected);
 }
 
@@ -114,7 +113,7 @@ TEST(CommandFrameCostTest, EveryTagReadsOnceAndCallsAFewTimesOnALongLine) {
     for (int i = 0; i < 25'000; ++i)
         longLine += "$%1+";
     const int length = static_cast<int>(longLine.size());
-    const int selections[][2] = { { 0, length }, { length / 2, length / 2 }, { length, 1 } };
+    const int selections[][2] = {{0, length}, {length / 2, length / 2}, {length, 1}};
     for (int tag = -1; tag <= 58; ++tag) {
         for (const auto &selection : selections) {
             RecordingLine recording;

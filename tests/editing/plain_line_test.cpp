@@ -35,15 +35,9 @@ TEST_P(EditBoxTest, BehavesAsTheEditBox) {
     line.Reset(row.text);
     line.Select(row.anchor, row.active);
     switch (row.step) {
-    case Step::WriteSameText:
-        line.WriteInputText(row.text);
-        break;
-    case Step::WriteOtherText:
-        line.WriteInputText(row.text + "9");
-        break;
-    case Step::SetCaret:
-        line.SetCaret(row.caretArgument);
-        break;
+    case Step::WriteSameText: line.WriteInputText(row.text); break;
+    case Step::WriteOtherText: line.WriteInputText(row.text + "9"); break;
+    case Step::SetCaret: line.SetCaret(row.caretArgument); break;
     }
     EXPECT_EQ(line.Caret(), row.caret);
     EXPECT_EQ(line.SelectionLength(), row.selection);

@@ -10,16 +10,25 @@
 namespace calc {
 namespace {
 
-TEST(DecimalSeparator, FromLocaleName)
-{
+TEST(DecimalSeparator, FromLocaleName) {
     const struct {
         const char *locale;
         const char *expected;
     } rows[] = {
-        {"uk_UA.UTF-8", ","}, {"de_DE.UTF-8", ","}, {"ru_RU", ","},    {"pt_BR.UTF-8", ","},
-        {"fr_FR@euro", ","},  {"uk", ","},          {"de_CH.UTF-8", "."}, {"es_MX", "."},
-        {"en_US.UTF-8", "."}, {"C", "."},           {"C.UTF-8", "."},  {"POSIX", "."},
-        {"", "."},            {"xx_YY", "."},
+        {"uk_UA.UTF-8", ","},
+        {"de_DE.UTF-8", ","},
+        {"ru_RU", ","},
+        {"pt_BR.UTF-8", ","},
+        {"fr_FR@euro", ","},
+        {"uk", ","},
+        {"de_CH.UTF-8", "."},
+        {"es_MX", "."},
+        {"en_US.UTF-8", "."},
+        {"C", "."},
+        {"C.UTF-8", "."},
+        {"POSIX", "."},
+        {"", "."},
+        {"xx_YY", "."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.locale);
@@ -30,8 +39,7 @@ TEST(DecimalSeparator, FromLocaleName)
 // Sets or clears an environment variable for the lifetime of the object.
 class ScopedVariable {
 public:
-    ScopedVariable(const char *name, const char *value) : name(name)
-    {
+    ScopedVariable(const char *name, const char *value) : name(name) {
         if (const char *old = std::getenv(name))
             previous = old;
         if (value != nullptr)
@@ -39,8 +47,7 @@ public:
         else
             unsetenv(name);
     }
-    ~ScopedVariable()
-    {
+    ~ScopedVariable() {
         if (previous)
             setenv(name, previous->c_str(), 1);
         else
@@ -52,8 +59,7 @@ private:
     std::optional<std::string> previous;
 };
 
-TEST(DecimalSeparator, LocaleNameFromTheEnvironment)
-{
+TEST(DecimalSeparator, LocaleNameFromTheEnvironment) {
     const struct {
         const char *lcAll;
         const char *lcNumeric;

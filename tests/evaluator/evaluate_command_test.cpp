@@ -7,8 +7,7 @@
 namespace calc {
 namespace {
 
-TEST(EvaluateCommand, EmptyLineChangesNothing)
-{
+TEST(EvaluateCommand, EmptyLineChangesNothing) {
     RecordingLine line("", 0, 0);
     line.result = "14";
     RunEvaluateCommand(line, ".");
@@ -19,8 +18,7 @@ TEST(EvaluateCommand, EmptyLineChangesNothing)
     EXPECT_EQ(TheEvaluatorState().ErrorCode, 0);
 }
 
-TEST(EvaluateCommand, ValueMovesTheCaretToTheEndAndDropsTheSelection)
-{
+TEST(EvaluateCommand, ValueMovesTheCaretToTheEndAndDropsTheSelection) {
     RecordingLine line("2+3*4", 1, 2);
     RunEvaluateCommand(line, ".");
     EXPECT_EQ(line.result, "14");
@@ -30,8 +28,7 @@ TEST(EvaluateCommand, ValueMovesTheCaretToTheEndAndDropsTheSelection)
     EXPECT_EQ(TheEvaluatorState().ExprText, "2+3*4");
 }
 
-TEST(EvaluateCommand, MessageLeavesCaretAndSelection)
-{
+TEST(EvaluateCommand, MessageLeavesCaretAndSelection) {
     for (const char *expression : {"1/0", "sqrt(-1)", "10^5000"}) {
         SCOPED_TRACE(expression);
         RecordingLine line(expression, 1, 2);
@@ -41,8 +38,7 @@ TEST(EvaluateCommand, MessageLeavesCaretAndSelection)
     }
 }
 
-TEST(EvaluateCommand, ResultValueKeepsStatusOneAndTwoValuesButNotFailures)
-{
+TEST(EvaluateCommand, ResultValueKeepsStatusOneAndTwoValuesButNotFailures) {
     EvaluatorState &state = TheEvaluatorState();
     ResultOf("2");
     EXPECT_EQ(state.ResultValue, 2.0L);
@@ -55,16 +51,14 @@ TEST(EvaluateCommand, ResultValueKeepsStatusOneAndTwoValuesButNotFailures)
         << "an infinite product before a zero divisor goes on as 0, not as infinity";
 }
 
-TEST(EvaluateCommand, NextEvaluationAfterAFailureIsNormal)
-{
+TEST(EvaluateCommand, NextEvaluationAfterAFailureIsNormal) {
     EXPECT_EQ(ResultOf("(-8)^(1/3)"), kUnknownFailure);
     EXPECT_EQ(ResultOf("1/3"), "0.333333333333333");
     EXPECT_EQ(ResultOf("arcsec(0.5)"), kUnknownFailure);
     EXPECT_EQ(ResultOf("2+3*4"), "14");
 }
 
-TEST(EvaluateCommand, CommaSeparatorInResultsOnly)
-{
+TEST(EvaluateCommand, CommaSeparatorInResultsOnly) {
     EXPECT_EQ(ResultOf("1/4", ","), "0,25");
     EXPECT_EQ(ResultOf("2.5", ","), "2,5") << "literals are still written with a point";
     EXPECT_EQ(ResultOf("0.000015", ","), "1,5E-005");

@@ -17,16 +17,14 @@ struct Row {
     const char *reason;
 };
 
-void ExpectResults(const std::vector<Row> &rows)
-{
+void ExpectResults(const std::vector<Row> &rows) {
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string("«") + row.expression + "»: " + row.reason);
         EXPECT_EQ(ResultOf(row.expression), row.expected);
     }
 }
 
-TEST(Evaluator, PrecedenceAndGrouping)
-{
+TEST(Evaluator, PrecedenceAndGrouping) {
     ExpectResults({
         {"2+3*4", "14", "product binds tighter than sum"},
         {"8/2/2", "2", "division groups from the left"},
@@ -44,8 +42,7 @@ TEST(Evaluator, PrecedenceAndGrouping)
     });
 }
 
-TEST(Evaluator, PowerRule)
-{
+TEST(Evaluator, PowerRule) {
     ExpectResults({
         {"2^-2", "0.25", "negative integral exponent is 1 / r"},
         {"(-2)^3", "-8", "integral exponent by binary powering keeps the sign"},
@@ -65,8 +62,7 @@ TEST(Evaluator, PowerRule)
     });
 }
 
-TEST(Evaluator, Literals)
-{
+TEST(Evaluator, Literals) {
     ExpectResults({
         {"1.2.3", "1.5", "each point starts the fraction weights anew: 1 + 0.2 + 0.3"},
         {".", "0", "a lone point"},
@@ -85,8 +81,7 @@ TEST(Evaluator, Literals)
     });
 }
 
-TEST(Evaluator, TextThatFitsNoFormReadsAsZeroOrEnds)
-{
+TEST(Evaluator, TextThatFitsNoFormReadsAsZeroOrEnds) {
     ExpectResults({
         {"5$A", "10", "a literal followed by a literal is worth the last"},
         {"1$", "0", "an empty hex literal replaces the decimal one"},
@@ -110,8 +105,7 @@ TEST(Evaluator, TextThatFitsNoFormReadsAsZeroOrEnds)
     });
 }
 
-TEST(Evaluator, Functions)
-{
+TEST(Evaluator, Functions) {
     ExpectResults({
         {"sin(3)", "0.141120008059867", "sine"},
         {"cos(0)", "1", "cosine"},
@@ -148,8 +142,7 @@ TEST(Evaluator, Functions)
     });
 }
 
-TEST(Evaluator, SineAndCosineBeyondTheirRange)
-{
+TEST(Evaluator, SineAndCosineBeyondTheirRange) {
     ExpectResults({
         {"sin(2^63)", "0", "fsin leaves the argument: sine gives 0"},
         {"cos(2^64)", "0", "fcos leaves the argument: cosine gives 0"},
@@ -160,8 +153,7 @@ TEST(Evaluator, SineAndCosineBeyondTheirRange)
     });
 }
 
-TEST(Evaluator, StatusesOneAndTwo)
-{
+TEST(Evaluator, StatusesOneAndTwo) {
     ExpectResults({
         {"1/0", kDivisionByZero, "zero divisor"},
         {"0/0", kDivisionByZero, "zero divisor, zero dividend"},
@@ -180,8 +172,7 @@ TEST(Evaluator, StatusesOneAndTwo)
     });
 }
 
-TEST(Evaluator, FloatingPointFailures)
-{
+TEST(Evaluator, FloatingPointFailures) {
     ExpectResults({
         {"(-8)^(1/3)", kUnknownFailure, "ln of a negative base"},
         {"10^5000", kUnknownFailure, "overflow"},
@@ -206,8 +197,7 @@ TEST(Evaluator, FloatingPointFailures)
     });
 }
 
-TEST(Evaluator, ResultFormat)
-{
+TEST(Evaluator, ResultFormat) {
     ExpectResults({
         {"1/3", "0.333333333333333", "15 significant digits"},
         {"2/3", "0.666666666666667", "rounded up at the 16th digit"},
@@ -225,8 +215,7 @@ TEST(Evaluator, ResultFormat)
     });
 }
 
-TEST(Evaluator, LiteralOverflowEndsTheEvaluationEvenWhenItsValueIsDiscarded)
-{
+TEST(Evaluator, LiteralOverflowEndsTheEvaluationEvenWhenItsValueIsDiscarded) {
     const std::string digits(5000, '9');
     EXPECT_EQ(ResultOf(digits), kUnknownFailure);
     EXPECT_EQ(ResultOf(digits + "pi"), kUnknownFailure);
@@ -234,8 +223,7 @@ TEST(Evaluator, LiteralOverflowEndsTheEvaluationEvenWhenItsValueIsDiscarded)
     EXPECT_EQ(ResultOf("2ln(" + digits + ")*0"), kUnknownFailure);
 }
 
-TEST(Evaluator, LongSumEvaluatesInLinearTime)
-{
+TEST(Evaluator, LongSumEvaluatesInLinearTime) {
     std::string sum;
     for (int i = 0; i < 100000; ++i)
         sum += "1+";
@@ -245,8 +233,7 @@ TEST(Evaluator, LongSumEvaluatesInLinearTime)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
-TEST(Evaluator, NulInsideTheTextEndsTheEvaluation)
-{
+TEST(Evaluator, NulInsideTheTextEndsTheEvaluation) {
     EXPECT_EQ(ResultOf(std::string("2+3\0+4", 6)), "5");
 }
 
@@ -257,8 +244,7 @@ struct StateRow {
     const char *reason;
 };
 
-TEST(Evaluator, ScanPositionAndStatusAfterTheEvaluation)
-{
+TEST(Evaluator, ScanPositionAndStatusAfterTheEvaluation) {
     const StateRow rows[] = {
         {"2+3*4", 6, 0, "everything read"},
         {"2+x", 3, 0, "stops at the unexpected character"},

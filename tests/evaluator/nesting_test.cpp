@@ -12,8 +12,7 @@
 namespace calc {
 namespace {
 
-std::string Repeat(const std::string &piece, int count)
-{
+std::string Repeat(const std::string &piece, int count) {
     std::string text;
     text.reserve(piece.size() * static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -23,8 +22,7 @@ std::string Repeat(const std::string &piece, int count)
 
 // Runs work on a thread with no more stack than the GUI thread has, with room left for the
 // toolkit's own frames below the "=" command.
-void RunWithGuiSizedStack(const std::function<void()> &work)
-{
+void RunWithGuiSizedStack(const std::function<void()> &work) {
     constexpr std::size_t kStack = 7 * 1024 * 1024;
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
@@ -34,8 +32,8 @@ void RunWithGuiSizedStack(const std::function<void()> &work)
         (*static_cast<const std::function<void()> *>(argument))();
         return nullptr;
     };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()> *>(&work)),
-              0);
+    ASSERT_EQ(
+        pthread_create(&thread, &attributes, run, const_cast<std::function<void()> *>(&work)), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
 }
@@ -54,8 +52,7 @@ struct NestingRow {
     const char *reason;
 };
 
-TEST(Nesting, DeepTextEvaluatesOrFailsWithoutCrashing)
-{
+TEST(Nesting, DeepTextEvaluatesOrFailsWithoutCrashing) {
     constexpr int kMillion = 1000000;
     const int bound = kMaxNestingDepth;
     static_assert(kMaxNestingDepth >= 10000);

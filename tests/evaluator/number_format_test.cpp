@@ -18,8 +18,7 @@ struct FormatRow {
     const char *reason;
 };
 
-TEST(NumberFormat, Values)
-{
+TEST(NumberFormat, Values) {
     const FormatRow rows[] = {
         {14.0L, "14", "integer"},
         {0.25L, "0.25", "exact fraction"},
@@ -33,7 +32,7 @@ TEST(NumberFormat, Values)
         {1.23456789012345678e17L, "1.23456789012346E017", "rounded to 15 digits"},
         {123456789012344.5L, "123456789012345", "an exact tie at the 16th digit rounds up"},
         {1.000000000000004997L, "1.00000000000001",
-         "rounded once to 18 digits (…500), then to 15: the two roundings carry"},
+            "rounded once to 18 digits (…500), then to 15: the two roundings carry"},
         {0.0001L, "0.0001", "smallest fixed magnitude"},
         {std::nextafter(0.0001L, 0.0L), "0.0001", "18-digit rounding carries into 0.0001"},
         {0.00001L, "1E-005", "just below the fixed range"},
@@ -61,16 +60,14 @@ TEST(NumberFormat, Values)
 // An encoding whose integer bit is clear (no arithmetic makes one, but the bits can be given)
 // formats as the value its bits spell, 4 * 2^(30 - 63) = 2^-31, instead of reading past its
 // digits.
-TEST(NumberFormat, UnnormalEncodingIsReadAsItsValue)
-{
+TEST(NumberFormat, UnnormalEncodingIsReadAsItsValue) {
     const unsigned char bytes[10] = {0x04, 0, 0, 0, 0, 0, 0, 0, 0x1D, 0x40};
     long double value = 0.0L;
     std::memcpy(&value, bytes, sizeof bytes);
     EXPECT_EQ(FormatGeneral(value, "."), "4.65661287307739E-010");
 }
 
-TEST(NumberFormat, SeparatorIsWrittenAsGiven)
-{
+TEST(NumberFormat, SeparatorIsWrittenAsGiven) {
     EXPECT_EQ(FormatGeneral(0.25L, ","), "0,25");
     EXPECT_EQ(FormatGeneral(1.5e-5L, ","), "1,5E-005");
     EXPECT_EQ(FormatGeneral(2.5L, "٫"), "2٫5") << "a separator of more than one byte";

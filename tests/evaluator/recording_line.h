@@ -10,14 +10,11 @@ namespace calc {
 class RecordingLine final : public EvaluateLine {
 public:
     explicit RecordingLine(std::string input, int caret = 0, int selectionLength = 0)
-        : input(std::move(input)), caret(caret), selectionLength(selectionLength)
-    {
-    }
+        : input(std::move(input)), caret(caret), selectionLength(selectionLength) { }
 
     std::string InputText() const override { return input; }
     void WriteResultText(const std::string &text) override { result = text; }
-    void SetCaret(int newCaret) override
-    {
+    void SetCaret(int newCaret) override {
         caret = newCaret;
         selectionLength = 0;
     }
@@ -29,8 +26,7 @@ public:
 };
 
 // The result line's text after "=" on a line holding expression.
-inline std::string ResultOf(const std::string &expression, const std::string &separator = ".")
-{
+inline std::string ResultOf(const std::string &expression, const std::string &separator = ".") {
     RecordingLine line(expression);
     RunEvaluateCommand(line, separator);
     return line.result;

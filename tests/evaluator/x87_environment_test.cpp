@@ -18,15 +18,13 @@ struct FloatingPointState {
     bool operator==(const FloatingPointState &) const = default;
 };
 
-std::ostream &operator<<(std::ostream &out, const FloatingPointState &state)
-{
+std::ostream &operator<<(std::ostream &out, const FloatingPointState &state) {
     return out << std::hex << "CW " << state.controlWord << ", SW " << state.statusWord
                << ", MXCSR " << state.mxcsr << std::dec;
 }
 
 // No-wait reads, so pending flags under an unmasked control word do not trap here.
-FloatingPointState ReadState()
-{
+FloatingPointState ReadState() {
     FloatingPointState state;
     asm volatile("fnstcw %0\n\tfnstsw %1\n\tstmxcsr %2"
                  : "=m"(state.controlWord), "=m"(state.statusWord), "=m"(state.mxcsr));
@@ -34,8 +32,7 @@ FloatingPointState ReadState()
 }
 
 // Loads an x87 environment whose control and status words are the given ones, and MXCSR.
-void WriteState(const FloatingPointState &state)
-{
+void WriteState(const FloatingPointState &state) {
     std::uint16_t environment[14];
     asm volatile("fnstenv %0" : "=m"(environment));
     environment[0] = state.controlWord;
@@ -48,7 +45,7 @@ protected:
     void SetUp() override { original = ReadState(); }
     void TearDown() override { WriteState(original); }
 
-    FloatingPointState original {};
+    FloatingPointState original{};
 };
 
 struct StateAround {
@@ -59,8 +56,7 @@ struct StateAround {
 // Runs the command with the caller's state set just before and read just after, so that no
 // floating-point code of the test runs in between. "before" is the state as the processor holds
 // it (the reserved control word bit 6 always reads as 1).
-StateAround StateAroundEvaluating(const FloatingPointState &callerState, RecordingLine &line)
-{
+StateAround StateAroundEvaluating(const FloatingPointState &callerState, RecordingLine &line) {
     WriteState(callerState);
     const FloatingPointState before = ReadState();
     RunEvaluateCommand(line, ".");
@@ -69,8 +65,7 @@ StateAround StateAroundEvaluating(const FloatingPointState &callerState, Recordi
     return {before, after};
 }
 
-TEST_F(X87Environment, CallerStateIsRestoredExactly)
-{
+TEST_F(X87Environment, CallerStateIsRestoredExactly) {
     const FloatingPointState callerStates[] = {
         // Single precision, rounding toward zero, condition codes C3 and C1, sticky invalid,
         // underflow and precision flags; MXCSR rounding down with its precision flag.
@@ -86,16 +81,13 @@ TEST_F(X87Environment, CallerStateIsRestoredExactly)
         std::string expected;
     } evaluations[] = {
         {"1/3", "0.333333333333333"}, // 64-bit precision and nearest rounding inside
-        {"2/3", "0.666666666666667"},
-        {"sqrt(-1)", kInvalidArgument},
-        {"1/0", kDivisionByZero},
-        {"10^5000", kUnknownFailure},   // overflow
-        {"(-8)^(1/3)", kUnknownFailure}, // invalid operation
-        {"0^-1", kUnknownFailure},       // zero divide
-        {"arcsec(0)^0.5", kUnknownFailure},
-        {"0.5^20000", "0"}, // underflow, silent
-        {"sin(2^63)", "0"}, // out of range: C2 set inside
-        {std::string(100000, '('), kUnknownFailure}, // nesting beyond the bound
+        {"2/3", "0.666666666666667"}, {"sqrt(-1)", kInvalidArgument}, {"1/0", kDivisionByZero},
+        {"10^5000", kUnknownFailure},                           // overflow
+        {"(-8)^(1/3)", kUnknownFailure},                        // invalid operation
+        {"0^-1", kUnknownFailure},                              // zero divide
+        {"arcsec(0)^0.5", kUnknownFailure}, {"0.5^20000", "0"}, // underflow, silent
+        {"sin(2^63)", "0"},                                     // out of range: C2 set inside
+        {std::string(100000, '('), kUnknownFailure},            // nesting beyond the bound
     };
     for (const FloatingPointState &callerState : callerStates) {
         for (const auto &evaluation : evaluations) {

@@ -77,9 +77,9 @@ struct Flags {
     bool hexLetters;
     bool upperDigits;
 };
-constexpr Flags atStart { false, true };
-constexpr Flags hexLiteral { true, true }; // after "$": A to F on
-constexpr Flags binaryLiteral { false, false }; // after "%": two to nine off
+constexpr Flags atStart{false, true};
+constexpr Flags hexLiteral{true, true};      // after "$": A to F on
+constexpr Flags binaryLiteral{false, false}; // after "%": two to nine off
 
 struct Press {
     Vk key;
@@ -87,16 +87,16 @@ struct Press {
     bool ctrl = false;
 };
 Press Key(Vk key) {
-    return { key };
+    return {key};
 }
 Press ShiftKey(Vk key) {
-    return { key, true };
+    return {key, true};
 }
 Press CtrlKey(Vk key) {
-    return { key, false, true };
+    return {key, false, true};
 }
 Press ShiftCtrlKey(Vk key) {
-    return { key, true, true };
+    return {key, true, true};
 }
 
 // The line before the key: the selection runs from anchor to active end, either way round.
@@ -131,7 +131,7 @@ struct Session {
     void Type(Press press) {
         const int readsBefore = window.line.textReads;
         const int writesBefore = window.line.textWrites;
-        FormKeyDown(window, KeyCode(press.key), { press.shift, press.ctrl }, clipText);
+        FormKeyDown(window, KeyCode(press.key), {press.shift, press.ctrl}, clipText);
         EXPECT_LE(window.line.textReads - readsBefore, 1);
         EXPECT_LE(window.line.textWrites - writesBefore, 1);
         EXPECT_EQ(window.line.plain.KeysAvailable(KeyGroup::HexLetters), entryFlags.hexLetters);
@@ -179,10 +179,10 @@ class KeyClicks : public testing::TestWithParam<ClickRow> { };
 
 TEST_P(KeyClicks, PerformsTheClickOfItsRow) {
     const ClickRow &row = GetParam();
-    Session session({ "1+2", 3, 3 }, row.flags, "9");
+    Session session({"1+2", 3, 3}, row.flags, "9");
     session.Type(row.press);
     EXPECT_EQ(session.window.events, row.events);
-    session.ExpectLine({ "1+2", 3, 0 });
+    session.ExpectLine({"1+2", 3, 0});
     EXPECT_EQ(session.clipText, "9");
 }
 
@@ -261,23 +261,23 @@ INSTANTIATE_TEST_SUITE_P(KeyTable, KeyClicks, testing::ValuesIn(std::vector<Clic
 // The keys that the handler leaves alone, with and without Shift or Ctrl: on «1+», with the
 // hex-letter keys on, a click, a spelled letter or a paste would show.
 TEST(KeyTable, UnlistedKeysDoNothing) {
-    const Vk unlisted[] = { Vk::Left, Vk::Right, Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Tab,
+    const Vk unlisted[] = {Vk::Left, Vk::Right, Vk::Up, Vk::Down, Vk::Home, Vk::End, Vk::Tab,
         Vk::Space, Vk::H, Vk::J, Vk::K, Vk::M, Vk::U, Vk::W, Vk::Y, Vk::Z, Vk::NumSeparator,
-        Vk::Comma, Vk::Slash, Vk::None };
+        Vk::Comma, Vk::Slash, Vk::None};
     for (const Vk key : unlisted) {
-        for (const Press press : { Key(key), ShiftKey(key), CtrlKey(key) }) {
+        for (const Press press : {Key(key), ShiftKey(key), CtrlKey(key)}) {
             SCOPED_TRACE(testing::Message()
                 << "key " << KeyCode(key) << " shift " << press.shift << " ctrl " << press.ctrl);
-            Session session({ "1+", 2, 2 }, hexLiteral, "9");
+            Session session({"1+", 2, 2}, hexLiteral, "9");
             session.Type(press);
             EXPECT_TRUE(session.window.events.empty());
-            session.ExpectLine({ "1+", 2, 0 });
+            session.ExpectLine({"1+", 2, 0});
             EXPECT_EQ(session.clipText, "9");
         }
     }
-    Session session({ "1+", 2, 2 }, atStart, "9");
-    session.Type({ static_cast<Vk>(0xffff) });
-    session.ExpectLine({ "1+", 2, 0 });
+    Session session({"1+", 2, 2}, atStart, "9");
+    session.Type({static_cast<Vk>(0xffff)});
+    session.ExpectLine({"1+", 2, 0});
 }
 
 // Keys that edit the line directly: the letters, "^", "(" and ")".
@@ -443,9 +443,9 @@ INSTANTIATE_TEST_SUITE_P(Letters, DirectEdits, testing::ValuesIn(std::vector<Edi
 TEST(Letters, NoneInsertedAtTheStartOfALine) {
     for (const char letter : std::string("ABCEGILNOPQRSTX")) {
         SCOPED_TRACE(testing::Message() << "key " << letter);
-        Session session({ "2+3", 0, 0 }, atStart, "");
+        Session session({"2+3", 0, 0}, atStart, "");
         session.Type(Key(static_cast<Vk>(letter)));
-        session.ExpectLine({ "2+3", 0, 0 });
+        session.ExpectLine({"2+3", 0, 0});
     }
 }
 
@@ -465,15 +465,15 @@ constexpr NameSpelling names[] = {
 // clang-format on
 
 TEST(Letters, EveryNameCanBeSpelled) {
-    for (const std::string before : { "", "2+", "1-", "2*", "8/" }) {
+    for (const std::string before : {"", "2+", "1-", "2*", "8/"}) {
         for (const NameSpelling &spelling : names) {
             SCOPED_TRACE(testing::Message() << "«" << before << "» then " << spelling.name);
             const int end = static_cast<int>(before.size());
-            Session session({ before, end, end }, atStart, "");
+            Session session({before, end, end}, atStart, "");
             for (const char *key = spelling.keys; *key != '\0'; ++key)
                 session.Type(Key(static_cast<Vk>(*key)));
             const std::string expected = before + spelling.name;
-            session.ExpectLine({ expected, static_cast<int>(expected.size()), 0 });
+            session.ExpectLine({expected, static_cast<int>(expected.size()), 0});
             EXPECT_TRUE(session.window.events.empty());
         }
     }
@@ -541,13 +541,13 @@ INSTANTIATE_TEST_SUITE_P(CopyCutPaste, Clipboard, testing::ValuesIn(std::vector<
 // clang-format on
 
 TEST(ClipText, CutThenPasteTwice) {
-    Session session({ "1+23", 2, 4 }, atStart, "");
+    Session session({"1+23", 2, 4}, atStart, "");
     session.Type(CtrlKey(Vk::X));
-    session.ExpectLine({ "1+", 2, 0 });
+    session.ExpectLine({"1+", 2, 0});
     session.Type(Key(Vk::V));
-    session.ExpectLine({ "1+23", 4, 0 });
+    session.ExpectLine({"1+23", 4, 0});
     session.Type(Key(Vk::V));
-    session.ExpectLine({ "1+2323", 6, 0 });
+    session.ExpectLine({"1+2323", 6, 0});
     EXPECT_EQ(session.clipText, "23");
 }
 
@@ -559,20 +559,20 @@ TEST(LongLine, EditsAtBothEnds) {
         line += "1+";
     const int length = static_cast<int>(line.size());
 
-    Session session({ line, length, length }, atStart, "");
+    Session session({line, length, length}, atStart, "");
     session.Type(Key(Vk::S));
     session.Type(Key(Vk::I));
     session.Type(Key(Vk::N));
-    session.ExpectLine({ line + "sin", length + 3, 0 });
+    session.ExpectLine({line + "sin", length + 3, 0});
 
     session.window.line.plain.Select(0, length);
     session.Type(CtrlKey(Vk::X));
-    session.ExpectLine({ "sin", 0, 0 });
+    session.ExpectLine({"sin", 0, 0});
     EXPECT_EQ(session.clipText, line);
 
     session.Type(Key(Vk::V));
     session.Type(Key(Vk::V));
-    session.ExpectLine({ line + line + "sin", 2 * length, 0 });
+    session.ExpectLine({line + line + "sin", 2 * length, 0});
 }
 
 } // namespace

@@ -15,15 +15,14 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/widgets.h"
 #include "app/calc.h"
+#include "app/widgets.h"
 
 namespace {
 
 using calc::TForm1;
 
-std::unique_ptr<TForm1> OpenWindow()
-{
+std::unique_ptr<TForm1> OpenWindow() {
     auto window = std::make_unique<TForm1>([] { return QStringLiteral("."); });
     window->show();
     window->activateWindow();
@@ -31,14 +30,12 @@ std::unique_ptr<TForm1> OpenWindow()
     return window;
 }
 
-QString AccessibleText(QWidget *control, QAccessible::Text kind)
-{
+QString AccessibleText(QWidget *control, QAccessible::Text kind) {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control);
     return interface == nullptr ? QString() : interface->text(kind);
 }
 
-TEST(AccessibleNames, EveryControlHasItsOwnName)
-{
+TEST(AccessibleNames, EveryControlHasItsOwnName) {
     const auto window = OpenWindow();
     QSet<QString> seen;
     for (QWidget *control : window->ControlsInOrder()) {
@@ -54,8 +51,7 @@ TEST(AccessibleNames, EveryControlHasItsOwnName)
 }
 
 // The glyph buttons have no caption to fall back on; the rest are the names a user asks for.
-TEST(AccessibleNames, SayWhatTheControlDoes)
-{
+TEST(AccessibleNames, SayWhatTheControlDoes) {
     const struct {
         const char *control;
         const char *name;
@@ -85,16 +81,14 @@ TEST(AccessibleNames, SayWhatTheControlDoes)
 }
 
 // Each tooltip is in Ukrainian and reaches a screen reader as the control's description.
-TEST(ToolTips, EveryControlHasOneInUkrainian)
-{
+TEST(ToolTips, EveryControlHasOneInUkrainian) {
     const auto window = OpenWindow();
     for (QWidget *control : window->ControlsInOrder()) {
         SCOPED_TRACE(control->objectName().toStdString());
         const QString tip = control->toolTip();
         EXPECT_FALSE(tip.trimmed().isEmpty());
-        EXPECT_TRUE(std::any_of(tip.begin(), tip.end(), [](QChar c) {
-            return c.script() == QChar::Script_Cyrillic;
-        }));
+        EXPECT_TRUE(std::any_of(
+            tip.begin(), tip.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }));
         EXPECT_EQ(AccessibleText(control, QAccessible::Description), tip);
     }
 }
@@ -109,8 +103,7 @@ struct Seen {
 };
 
 // The input line starts with text and the caret where "|" stands, or at the end.
-void Start(TForm1 &window, const QString &start)
-{
+void Start(TForm1 &window, const QString &start) {
     QString text = start;
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     text.remove(QLatin1Char('|'));
@@ -118,16 +111,14 @@ void Start(TForm1 &window, const QString &start)
     window.Edit1->setCursorPosition(static_cast<int>(bar < 0 ? text.size() : bar));
 }
 
-Seen Look(const TForm1 &window)
-{
+Seen Look(const TForm1 &window) {
     return {window.Edit1->text().toStdString(), window.Edit1->cursorPosition(),
-            window.Edit2->text().toStdString(), window.A->isEnabled(), window.two->isEnabled()};
+        window.Edit2->text().toStdString(), window.A->isEnabled(), window.two->isEnabled()};
 }
 
 // One key of a tooltip, as a US keyboard with Num Lock on sends it: "s", "6", "Shift+9",
 // "Num*", "Enter", ...
-void Press(TForm1 &window, const QString &token)
-{
+void Press(TForm1 &window, const QString &token) {
     struct Named {
         const char *token;
         Qt::Key key;
@@ -179,15 +170,13 @@ struct KeyRow {
     Match match;
 };
 
-void PrintTo(const KeyRow &row, std::ostream *out)
-{
+void PrintTo(const KeyRow &row, std::ostream *out) {
     *out << row.button << " from \"" << row.start << "\" by " << row.keys;
 }
 
 class TooltipKeys : public testing::TestWithParam<KeyRow> { };
 
-TEST_P(TooltipKeys, DoWhatTheButtonDoes)
-{
+TEST_P(TooltipKeys, DoWhatTheButtonDoes) {
     const KeyRow &row = GetParam();
     const QString start = QString::fromUtf8(row.start);
 
@@ -220,10 +209,8 @@ TEST_P(TooltipKeys, DoWhatTheButtonDoes)
     EXPECT_EQ(byKeys.upperDigits, byButton.upperDigits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, TooltipKeys,
-    testing::Values(
-        KeyRow{"one", "", "1", "Клавіша: 1", Match::Whole},
+INSTANTIATE_TEST_SUITE_P(Window, TooltipKeys,
+    testing::Values(KeyRow{"one", "", "1", "Клавіша: 1", Match::Whole},
         KeyRow{"six", "5", "6", "Клавіша: 6", Match::Whole},
         KeyRow{"zero", "5", "0", "Клавіша: 0", Match::Whole},
         KeyRow{"tochka", "5", ".", "Клавіша: .", Match::Whole},
@@ -258,18 +245,17 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"SpeedButton7", "", "a r c t", "Клавіші: a r c t", Match::TextPrefix},
         KeyRow{"SpeedButton8", "", "a r c c t", "Клавіші: a r c c t", Match::TextPrefix},
         KeyRow{"SpeedButton17", "", "a r c s e c", "Клавіші: a r c s e c", Match::TextPrefix},
-        KeyRow{"SpeedButton16", "", "a r c c o s e c", "Клавіші: a r c c o s e c",
-               Match::TextPrefix},
-        KeyRow{"Dugi", "", "Shift+9 Shift+0", "Shift+9 для «(», Shift+0 для «)»",
-               Match::TextPrefix}),
+        KeyRow{
+            "SpeedButton16", "", "a r c c o s e c", "Клавіші: a r c c o s e c", Match::TextPrefix},
+        KeyRow{
+            "Dugi", "", "Shift+9 Shift+0", "Shift+9 для «(», Shift+0 для «)»", Match::TextPrefix}),
     [](const testing::TestParamInfo<KeyRow> &info) {
         return std::string(info.param.button) + "_" + std::to_string(info.index);
     });
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

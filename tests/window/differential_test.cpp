@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/calc.h"
 #include "app/us_keyboard.h"
 #include "app/widgets.h"
-#include "app/calc.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
 #include "evaluator/evaluate_command.h"
@@ -98,22 +98,22 @@ std::ostream &operator<<(std::ostream &out, const Observed &seen) {
 
 Observed ObserveModel(const Model &model) {
     const calc::PlainLine &line = model.line;
-    return { line.InputText(), line.Caret(), line.SelectionLength(), line.Active(),
+    return {line.InputText(), line.Caret(), line.SelectionLength(), line.Active(),
         line.ResultText(), line.KeysAvailable(KeyGroup::HexLetters),
-        line.KeysAvailable(KeyGroup::UpperDigits), model.clipText, model.open };
+        line.KeysAvailable(KeyGroup::UpperDigits), model.clipText, model.open};
 }
 
 Observed ObserveWindow(TForm1 &form) {
     calc::WindowLine &line = form.Lines();
-    return { line.InputText(), line.Caret(), line.SelectionLength(), form.Edit1->cursorPosition(),
+    return {line.InputText(), line.Caret(), line.SelectionLength(), form.Edit1->cursorPosition(),
         form.Edit2->text().toStdString(), line.KeysAvailable(KeyGroup::HexLetters),
-        line.KeysAvailable(KeyGroup::UpperDigits), calc::ClipText, form.isVisible() };
+        line.KeysAvailable(KeyGroup::UpperDigits), calc::ClipText, form.isVisible()};
 }
 
 // Pieces of the texts that `set` puts into the line: expression text, letters no command
 // inserts, and Cyrillic bytes of the single-byte code page.
-const char *const kPieces[] = { "0", "1", "7", "9", ".", "+", "-", "*", "/", "^", "(", ")", "$",
-    "%", "A", "F", "sin(", "ln(", "pi", "exp", "arcsec(", "1/(", "x", "\xC0", "\xFF", "?" };
+const char *const kPieces[] = {"0", "1", "7", "9", ".", "+", "-", "*", "/", "^", "(", ")", "$", "%",
+    "A", "F", "sin(", "ln(", "pi", "exp", "arcsec(", "1/(", "x", "\xC0", "\xFF", "?"};
 
 class Sequence {
 public:
@@ -213,7 +213,7 @@ private:
         QWindow *window = form->windowHandle();
         QTest::sendKeyEvent(QTest::Press, window, qtKey, text, modifiers);
         QTest::sendKeyEvent(QTest::Release, window, qtKey, text, modifiers);
-        calc::FormKeyDown(model, code, { shift, ctrl }, model.clipText);
+        calc::FormKeyDown(model, code, {shift, ctrl}, model.clipText);
         return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "") + name;
     }
 

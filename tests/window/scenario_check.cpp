@@ -18,8 +18,7 @@ namespace {
 
 bool Covers(const QJsonValue &actual, const QJsonValue &expected, QString &where);
 
-bool CoversObject(const QJsonObject &actual, const QJsonObject &expected, QString &where)
-{
+bool CoversObject(const QJsonObject &actual, const QJsonObject &expected, QString &where) {
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         if (!actual.contains(it.key())) {
             where = it.key() + QStringLiteral(" missing");
@@ -33,8 +32,7 @@ bool CoversObject(const QJsonObject &actual, const QJsonObject &expected, QStrin
     return true;
 }
 
-bool Covers(const QJsonValue &actual, const QJsonValue &expected, QString &where)
-{
+bool Covers(const QJsonValue &actual, const QJsonValue &expected, QString &where) {
     if (expected.isObject() && actual.isObject())
         return CoversObject(actual.toObject(), expected.toObject(), where);
     if (expected.isArray() && actual.isArray()) {
@@ -53,8 +51,8 @@ bool Covers(const QJsonValue &actual, const QJsonValue &expected, QString &where
     }
     if (actual == expected)
         return true;
-    where = QStringLiteral("got ") + QString::fromUtf8(QJsonDocument(QJsonArray{actual}).toJson(
-                                         QJsonDocument::Compact))
+    where = QStringLiteral("got ")
+        + QString::fromUtf8(QJsonDocument(QJsonArray{actual}).toJson(QJsonDocument::Compact))
         + QStringLiteral(", expected ")
         + QString::fromUtf8(QJsonDocument(QJsonArray{expected}).toJson(QJsonDocument::Compact));
     return false;
@@ -67,8 +65,7 @@ struct Expectation {
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QCoreApplication application(argc, argv);
     if (argc != 3) {
         std::cerr << "usage: scenario-check DRIVER SCENARIO\n";
@@ -96,8 +93,8 @@ int main(int argc, char *argv[])
             QJsonParseError error;
             const QJsonDocument json = QJsonDocument::fromJson(line.mid(2), &error);
             if (!json.isObject()) {
-                std::cerr << argv[2] << ":" << lineNumber << ": bad expectation: "
-                          << error.errorString().toStdString() << "\n";
+                std::cerr << argv[2] << ":" << lineNumber
+                          << ": bad expectation: " << error.errorString().toStdString() << "\n";
                 return 2;
             }
             if (int(expectations.size()) != outputs - 1) {
