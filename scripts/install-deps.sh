@@ -10,6 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils xclip
     fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
+    clang-format git
 )
 if [ "${VELMORA_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$VELMORA_EXTRA_PACKAGES"

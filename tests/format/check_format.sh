@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Every C++ file of the project is laid out as .clang-format says.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run --Werror "${files[@]}"
+echo "clang-format: ${#files[@]} files laid out as .clang-format says"
