@@ -5,12 +5,18 @@
 
 #include <clocale>
 
+#include "app/accessible_roles.h"
+#include "app/language.h"
+#include "app/read_only_line_accessible.h"
 #include "app/window_description.h"
 
 namespace calc {
 
 void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
+    InstallLanguage();
+    InstallAccessibleRoles();
+    InstallReadOnlyLineAccessible();
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {
