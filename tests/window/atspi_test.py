@@ -117,8 +117,9 @@ def main():
     try:
         run(program)
     finally:
-        program.terminate()
-        program.wait(10)
+        if program.poll() is None:
+            program.terminate()
+            program.wait(10)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 
@@ -232,6 +233,15 @@ def run(program):
     check("the result line takes text from assistive technologies", text_of(result) == "42",
           text_of(result))
     listener.deregister("object:state-changed:showing")
+
+    # Esc ends the program; a sanitized build checks for leaks then, and fails the exit status.
+    click(line)
+    keys("Escape")
+    try:
+        status = program.wait(30)
+    except subprocess.TimeoutExpired:
+        status = "still running"
+    check("Esc ends the program with exit status 0", status == 0, str(status))
 
 
 if __name__ == "__main__":
