@@ -23,14 +23,24 @@ language=$2
 velmora=$3
 log="$XDG_RUNTIME_DIR/orca-debug.log"
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+stop() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Orca runs once per user: the next language's Orca starts only after this one has ended.
+    for pid in "${pids[@]}"; do
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    done
+}
+trap stop EXIT
 
 # Orca's debug log is written in large blocks; its customisation file makes it write each line.
+# Orca's laptop layout leaves the numeric pad to the program, as a user of it would set it.
 mkdir -p "$XDG_DATA_HOME/orca"
 cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
 import orca.debug
+import orca.settings
 if orca.debug.debugFile:
     orca.debug.debugFile.reconfigure(line_buffering=True)
+orca.settings.keyboardLayout = orca.settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
 PY
 
 orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
@@ -78,3 +88,8 @@ step "key 1" xdotool key 1
 step "button /" click 418 450
 step "key 0" xdotool key 0
 step "key Enter" xdotool key Return
+step "button Clear1" click 337 270
+step "numeric pad 2" xdotool key KP_2
+step "numeric pad *" xdotool key KP_Multiply
+step "numeric pad 3" xdotool key KP_3
+step "numeric pad Enter" xdotool key KP_Enter

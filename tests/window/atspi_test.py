@@ -32,6 +32,9 @@ LOCALES = {"en": "en_GB", "uk": "uk_UA"}
 WINDOW_DESCRIPTIONS = {"en": "scientific calculator", "uk": "науковий калькулятор"}
 DIVISION_BY_ZERO = "Ділення на нуль заборонено"  # the same in every language
 
+# How long to wait at most for the program to react; a loaded machine can be slow.
+PATIENCE = 10.0
+
 failures = []
 
 
@@ -130,7 +133,7 @@ def run(program):
         check("the program is on the accessibility bus", False, "not found")
         return
     window = app.get_child_at_index(0)
-    pump(1.0, lambda: showing(window))
+    pump(PATIENCE, lambda: showing(window))
 
     check("the window is a frame", window.get_role() == Atspi.Role.FRAME, window.get_role_name())
     check("the window is named by its caption", window.get_name() == "Velmora", window.get_name())
@@ -168,9 +171,9 @@ def run(program):
     listener.register("object:state-changed:showing")
 
     click(line)
-    pump(2.0, lambda: line.get_state_set().contains(Atspi.StateType.FOCUSED))
+    pump(PATIENCE, lambda: line.get_state_set().contains(Atspi.StateType.FOCUSED))
     keys("1", "KP_Add", "2")
-    pump(3.0, lambda: text_of(line) == "1+2")
+    pump(PATIENCE, lambda: text_of(line) == "1+2")
     before = line_state(line)
     check("keys compose the expression", before[0] == "1+2", repr(before))
 
@@ -192,7 +195,7 @@ def run(program):
               line_state(line) == before, repr(line_state(line)))
 
     keys("Return")
-    pump(5.0, lambda: announcements)
+    pump(PATIENCE, lambda: announcements)
     check("after Enter a notification appears with the result", announcements == ["3"],
           repr(announcements))
     check("the result line shows it", text_of(result) == "3", text_of(result))
@@ -202,7 +205,7 @@ def run(program):
 
     del announcements[:]
     keys("KP_Enter")
-    pump(5.0, lambda: announcements)
+    pump(PATIENCE, lambda: announcements)
     check("the same result again is announced again", announcements == ["3"], repr(announcements))
 
     # The announcement holds while the result line shows it: clearing the input line keeps
@@ -213,23 +216,23 @@ def run(program):
                 if c.get_role() == Atspi.Role.NOTIFICATION and showing(c)]
 
     Atspi.Action.do_action(shown[30], 0)  # clear1
-    pump(2.0, lambda: text_of(line) == "")
+    pump(PATIENCE, lambda: text_of(line) == "")
     check("the clear button's action empties the input line", text_of(line) == "", text_of(line))
     check("the result stays announced while the result line shows it",
           notification_shown() == ["3"], repr(notification_shown()))
     Atspi.Action.do_action(shown[42], 0)  # SpeedButton2
-    pump(2.0, lambda: text_of(result) == "")
+    pump(PATIENCE, lambda: text_of(result) == "")
     check("no announcement stays once the result line is cleared", notification_shown() == [],
           repr(notification_shown()))
     del announcements[:]
     keys("1", "KP_Divide", "0", "Return")
-    pump(5.0, lambda: announcements)
+    pump(PATIENCE, lambda: announcements)
     check("a message result is announced as it stands", announcements == [DIVISION_BY_ZERO],
           repr(announcements))
 
     # The result line can be written, as it can be typed into.
     Atspi.EditableText.set_text_contents(result, "42")
-    pump(2.0, lambda: text_of(result) == "42")
+    pump(PATIENCE, lambda: text_of(result) == "42")
     check("the result line takes text from assistive technologies", text_of(result) == "42",
           text_of(result))
     listener.deregister("object:state-changed:showing")
