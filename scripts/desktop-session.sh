@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: a virtual X display, a private D-Bus session bus with
-# the accessibility bus on it, and private home, runtime and configuration folders. Stops
+# the accessibility bus on it, and private home, runtime and configuration folders; Qt programs
+# started by the command use the display and always talk to assistive technologies. Stops
 # everything it started when the command ends and passes on the command's exit status.
 #
 #   scripts/desktop-session.sh COMMAND [ARGUMENT...]
