@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char *kUsage
+constexpr const char *Usage
     = "Usage: velmora-eval [EXPRESSION...]\n"
       "\n"
       "Evaluates each EXPRESSION, or each line of standard input when none is given, as the\n"
@@ -50,12 +50,12 @@ private:
 // Standard output written in large blocks, never per line.
 class Output {
 public:
-    Output() { buffer.reserve(kBlock + 256); }
+    Output() { buffer.reserve(Block + 256); }
 
     void WriteLine(const std::string &text) {
         buffer += text;
         buffer += '\n';
-        if (buffer.size() >= kBlock)
+        if (buffer.size() >= Block)
             Flush();
     }
 
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 16;
+    static constexpr std::size_t Block = 1 << 16;
     std::string buffer;
     bool failed = false;
 };
@@ -118,7 +118,7 @@ bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string
 
 int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage, stdout);
         return 0;
     }
 

@@ -19,7 +19,6 @@
 
 namespace calc {
 
-TForm1 *Form1 = nullptr;
 std::string ClipText;
 
 namespace {
@@ -103,9 +102,6 @@ constexpr bool FieldsMeetRows() {
 }
 static_assert(FieldsMeetRows());
 
-constexpr int HexLetterTags[] = {33, 34, 35, 36, 37, 38};
-constexpr int UpperDigitTags[] = {2, 3, 4, 5, 6, 7, 8, 9};
-
 QColor ColourOf(FontColour colour, const QPalette &palette) {
     if (colour.windowText)
         return palette.color(QPalette::WindowText);
@@ -155,18 +151,12 @@ void WindowLine::WriteResultText(const std::string &text) {
 }
 
 bool WindowLine::KeysAvailable(KeyGroup group) const {
-    return (group == KeyGroup::HexLetters ? form.A : form.two)->isEnabled();
+    return form.ButtonByTag(TagsOf(group).front())->isEnabled();
 }
 
 void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
-    const auto setGroup = [&](const auto &tags) {
-        for (const int tag : tags)
-            form.ButtonByTag(tag)->setEnabled(available);
-    };
-    if (group == KeyGroup::HexLetters)
-        setGroup(HexLetterTags);
-    else
-        setGroup(UpperDigitTags);
+    for (const int tag : TagsOf(group))
+        form.ButtonByTag(tag)->setEnabled(available);
 }
 
 TForm1::TForm1(SeparatorSource source)
@@ -183,7 +173,7 @@ TForm1::TForm1(SeparatorSource source)
     setPalette(face);
     setAutoFillBackground(true);
 
-    buttonsByTag.assign(57, nullptr);
+    buttonsByTag.assign(TagCount, nullptr);
     std::size_t field = 0;
     for (const ControlRow &row : Controls) {
         const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
@@ -229,13 +219,9 @@ TForm1::TForm1(SeparatorSource source)
     ReadDecimalSeparator();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ButtbuttonClick(SpeedButton *Sender) {
     RunKeypadCommand(line, Sender->Tag());
@@ -306,7 +292,7 @@ void TForm1::PerformEnterClick() {
     EnterClick(Enter);
 }
 
-void TForm1::Close() {
+void TForm1::CloseWindow() {
     close();
 }
 

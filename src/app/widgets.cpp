@@ -41,8 +41,11 @@ void InputLine::paintEvent(QPaintEvent *event) {
     QStyleOption option;
     option.initFrom(this);
     const int width = qMax(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+    // The line edit's cursor rectangle reaches this far to the left of the caret itself.
+    constexpr int CursorRectLeftMargin = 5;
     const QRect cursor = cursorRect();
-    painter.fillRect(QRect(cursor.left() + 5, cursor.top(), width, cursor.height()),
+    painter.fillRect(
+        QRect(cursor.left() + CursorRectLeftMargin, cursor.top(), width, cursor.height()),
         palette().color(QPalette::Text));
 }
 

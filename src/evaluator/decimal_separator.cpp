@@ -12,7 +12,7 @@ namespace calc {
 namespace {
 
 // Languages whose numbers use a decimal comma, for locales that are not installed.
-constexpr std::string_view kCommaLanguages[] = {
+constexpr std::string_view CommaLanguages[] = {
     "af",
     "az",
     "be",
@@ -61,7 +61,7 @@ constexpr std::string_view kCommaLanguages[] = {
     "vi",
 };
 // Regions of those languages that write a decimal point all the same.
-constexpr std::string_view kPointRegions[] = {"de_CH", "de_LI", "es_MX", "es_US"};
+constexpr std::string_view PointRegions[] = {"de_CH", "de_LI", "es_MX", "es_US"};
 
 // The first UTF-8 character of text, or "" when text is empty or does not start with valid
 // UTF-8 (a locale in another character set).
@@ -110,10 +110,10 @@ std::string DecimalSeparatorForLocale(std::string_view localeName) {
     std::string region(base);
     std::replace(region.begin(), region.end(), '-', '_');
     const bool commaLanguage
-        = std::find(std::begin(kCommaLanguages), std::end(kCommaLanguages), language)
-        != std::end(kCommaLanguages);
-    const bool pointRegion = std::find(std::begin(kPointRegions), std::end(kPointRegions), region)
-        != std::end(kPointRegions);
+        = std::find(std::begin(CommaLanguages), std::end(CommaLanguages), language)
+        != std::end(CommaLanguages);
+    const bool pointRegion = std::find(std::begin(PointRegions), std::end(PointRegions), region)
+        != std::end(PointRegions);
     return commaLanguage && !pointRegion ? "," : ".";
 }
 
