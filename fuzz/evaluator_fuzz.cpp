@@ -111,7 +111,7 @@ Evaluation EvaluateDirectly(const std::string &text, Environment &after) {
     state.ExprText = text;
     state.ScanPos = 1;
     state.ErrorCode = calc::Status::NoFailure;
-    state.nestingDepth = 0;
+    calc::StartNesting();
     bool failed = false;
     try {
         calc::x87::EvaluationEnvironment environment;

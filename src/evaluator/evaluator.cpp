@@ -1,7 +1,10 @@
 // The expression evaluator: precedence levels, literal readers, functions and the power rule.
 #include "evaluator/evaluator.h"
 
+#include <pthread.h>
+
 #include <cfloat>
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -84,6 +87,32 @@ std::uintptr_t StackPointer() {
     std::uintptr_t pointer;
     asm volatile("mov %%rsp, %0" : "=r"(pointer));
     return pointer;
+}
+
+// When the thread's stack cannot be read, the evaluation may use this much below the position
+// it starts at, which a default stack of 8 MB holds.
+constexpr std::uintptr_t FallbackStackBytes = 6656 * 1024;
+
+// The lowest address of the calling thread's stack. It is read once per thread: for the main
+// thread the C library looks it up in the process's memory map and the stack limit.
+std::uintptr_t ThreadStackLowEnd() {
+    thread_local const std::uintptr_t lowEnd = [] {
+        std::uintptr_t low = 0;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+            void *address = nullptr;
+            std::size_t size = 0;
+            if (pthread_attr_getstack(&attributes, &address, &size) == 0)
+                low = reinterpret_cast<std::uintptr_t>(address);
+            pthread_attr_destroy(&attributes);
+        }
+        if (low == 0) {
+            const std::uintptr_t pointer = StackPointer();
+            low = pointer > FallbackStackBytes ? pointer - FallbackStackBytes : 0;
+        }
+        return low;
+    }();
+    return lowEnd;
 }
 
 // One more nested factor or exponent for the lifetime of the object.
@@ -243,8 +272,7 @@ EvaluatorState &TheEvaluatorState() {
 
 void StartNesting() {
     state.nestingDepth = 0;
-    const std::uintptr_t pointer = StackPointer();
-    state.stackLimit = pointer > MaxStackBytes ? pointer - MaxStackBytes : 0;
+    state.stackLimit = ThreadStackLowEnd() + StackReserveBytes;
 }
 
 // sum = product { ("+" | "-") product }

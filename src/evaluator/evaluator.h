@@ -52,14 +52,17 @@ inline constexpr std::int32_t MaxNestingDepth = 20000;
 inline constexpr std::int32_t MaxNestingDepth = 10100;
 #endif
 
-// Builds that make frames larger (sanitizers, for one) may not fit MaxNestingDepth levels in
-// the stack, so the evaluation also stops where it has used this much of it.
-inline constexpr std::uintptr_t MaxStackBytes = 6656 * 1024;
+// The stack the evaluation runs on may hold fewer levels: a smaller stack limit (ulimit -s), a
+// thread with a small stack, or a build whose frames are larger (sanitizers). So the evaluation
+// also stops where less than this much of the thread's stack is left, room for unwinding the
+// failure and for the deepest level's own calls.
+inline constexpr std::uintptr_t StackReserveBytes = 128 * 1024;
 
-// Starts the nesting bounds of an evaluation at the caller's stack position.
+// Starts the nesting bounds of an evaluation: depth 0, and the lowest stack address the
+// evaluation may reach, from the stack of the calling thread.
 void StartNesting();
 
-// A text nested deeper than MaxNestingDepth or MaxStackBytes.
+// A text nested deeper than MaxNestingDepth, or deeper than the thread's stack holds.
 class NestingTooDeep : public std::exception {
 public:
     const char *what() const noexcept override { return "expression nested too deeply"; }

@@ -1,4 +1,5 @@
-// Deeply nested text either evaluates or ends in status 3, and never exhausts the stack.
+// Deeply nested text either evaluates or ends in the unknown failure, and never exhausts the
+// stack, whatever stack the evaluation runs on.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -20,13 +21,11 @@ std::string Repeat(const std::string &piece, int count) {
     return text;
 }
 
-// Runs work on a thread with no more stack than the GUI thread has, with room left for the
-// toolkit's own frames below the "=" command.
-void RunWithGuiSizedStack(const std::function<void()> &work) {
-    constexpr std::size_t Stack = 7 * 1024 * 1024;
+// Runs work on a thread of its own with a stack of that size.
+void RunWithStack(std::size_t stackBytes, const std::function<void()> &work) {
     pthread_attr_t attributes;
     ASSERT_EQ(pthread_attr_init(&attributes), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&attributes, Stack), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, stackBytes), 0);
     pthread_t thread;
     auto run = [](void *argument) -> void * {
         (*static_cast<const std::function<void()> *>(argument))();
@@ -70,7 +69,9 @@ TEST(Nesting, DeepTextEvaluatesOrFailsWithoutCrashing) {
         {Repeat("2^", Million), UnknownFailureMessage, "a million powers"},
         {Repeat("(-", Million), UnknownFailureMessage, "a million alternating levels"},
     };
-    RunWithGuiSizedStack([&] {
+    // No more stack than the GUI thread has, with room left for the toolkit's own frames below
+    // the "=" command.
+    RunWithStack(7 * 1024 * 1024, [&] {
         for (const NestingRow &row : rows) {
             SCOPED_TRACE(row.reason);
             const std::string result = ResultOf(row.expression);
@@ -81,6 +82,20 @@ TEST(Nesting, DeepTextEvaluatesOrFailsWithoutCrashing) {
         }
         EXPECT_EQ(ResultOf("2+3*4"), "14") << "the next evaluation starts at depth 0";
     });
+}
+
+// On stacks far smaller than the depth bound needs, the thread's own stack ends the evaluation:
+// the message, and the next evaluation is normal.
+TEST(Nesting, SmallThreadStacksEndDeepTextWithTheMessage) {
+    for (const std::size_t stackKilobytes : {256, 1024, 3000}) {
+        SCOPED_TRACE(std::to_string(stackKilobytes) + " KB of stack");
+        RunWithStack(stackKilobytes * 1024, [] {
+            EXPECT_EQ(ResultOf(Repeat("(", MaxNestingDepth - 1) + "2"), UnknownFailureMessage);
+            EXPECT_EQ(ResultOf(Repeat("2^", MaxNestingDepth - 1) + "1"), UnknownFailureMessage);
+            EXPECT_EQ(ResultOf(Repeat("(", 100) + "2"), "2") << "shallow text still evaluates";
+            EXPECT_EQ(ResultOf("2+3*4"), "14");
+        });
+    }
 }
 
 } // namespace
