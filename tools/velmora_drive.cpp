@@ -15,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/calc.h"
+#include "app/decimal_separator.h"
 #include "app/us_keyboard.h"
 #include "app/window_description.h"
 
@@ -280,7 +281,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
-    Driver::separator = QLocale::system().decimalPoint();
+    Driver::separator = calc::RegionalDecimalSeparator();
     TForm1 form([] { return Driver::separator; });
     form.show();
     form.activateWindow();

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,7 @@
 
 #include "app/accessibility.h"
 #include "app/application.h"
+#include "app/decimal_separator.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
@@ -108,10 +108,6 @@ QColor ColourOf(FontColour colour, const QPalette &palette) {
     return QColor::fromRgb(colour.rgb);
 }
 
-QString DefaultSeparator() {
-    return QLocale::system().decimalPoint();
-}
-
 } // namespace
 
 std::string WindowLine::InputText() const {
@@ -163,7 +159,7 @@ TForm1::TForm1(SeparatorSource source)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator)) {
+      separatorSource(source ? std::move(source) : SeparatorSource(RegionalDecimalSeparator)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
@@ -274,12 +270,7 @@ void TForm1::changeEvent(QEvent *event) {
 }
 
 void TForm1::ReadDecimalSeparator() {
-    const QString separator = separatorSource();
-    // The first character of the regional separator, or "." when the settings give none.
-    if (separator.isEmpty())
-        decimalSeparator = QStringLiteral(".");
-    else
-        decimalSeparator = separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+    decimalSeparator = ResultSeparator(separatorSource());
 }
 
 void TForm1::PerformClick(int tag) {
