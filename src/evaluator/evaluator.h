@@ -33,8 +33,9 @@ struct EvaluatorState {
     std::uintptr_t stackLimit = 0;
 
     char CharAt(std::int32_t pos) const {
-        return pos >= 1 && static_cast<std::uint64_t>(pos) <= ExprText.size() ? ExprText[pos - 1]
-                                                                              : '\0';
+        return pos >= 1 && static_cast<std::uint64_t>(pos) <= ExprText.size()
+            ? ExprText[static_cast<std::size_t>(pos - 1)]
+            : '\0';
     }
 };
 

@@ -64,8 +64,9 @@ public:
                 limbs[size++] = carry;
         }
         if (wholeLimbs != 0) {
-            std::memmove(&limbs[wholeLimbs], &limbs[0], sizeof(std::uint32_t) * size);
-            std::memset(&limbs[0], 0, sizeof(std::uint32_t) * wholeLimbs);
+            std::memmove(&limbs[wholeLimbs], &limbs[0],
+                sizeof(std::uint32_t) * static_cast<std::size_t>(size));
+            std::memset(&limbs[0], 0, sizeof(std::uint32_t) * static_cast<std::size_t>(wholeLimbs));
             size += wholeLimbs;
         }
     }
@@ -109,7 +110,8 @@ public:
             return lost;
         }
         size -= wholeLimbs;
-        std::memmove(&limbs[0], &limbs[wholeLimbs], sizeof(std::uint32_t) * size);
+        std::memmove(
+            &limbs[0], &limbs[wholeLimbs], sizeof(std::uint32_t) * static_cast<std::size_t>(size));
         if (rest != 0) {
             lost = lost || (limbs[0] & ((1u << rest) - 1)) != 0;
             for (int i = 0; i < size; ++i) {

@@ -351,7 +351,7 @@ void InsertDirectly(LineControls &line, std::string_view piece) {
 void InsertDirectlyAfter(LineControls &line, std::string_view after, std::string_view piece) {
     Entry entry = ReadEntry(line);
     // At the start of the line there is no character before the caret, and the test fails.
-    if (entry.caret > 0 && IsOneOf(entry.text[entry.caret - 1], after))
+    if (entry.caret > 0 && IsOneOf(entry.text[static_cast<std::size_t>(entry.caret - 1)], after))
         InsertAtCaret(line, entry, piece, static_cast<int>(piece.size()));
 }
 

@@ -14,7 +14,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/widgets.h"
 
@@ -254,12 +253,3 @@ INSTANTIATE_TEST_SUITE_P(Window, TooltipKeys,
     });
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/us_keyboard.h"
 #include "app/widgets.h"
@@ -226,12 +225,3 @@ TEST(Differential, WindowAndPlainLineAgreeAfterEveryStep) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
