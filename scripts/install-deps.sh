@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Velmora need, if any is missing.
+# Installs the Debian packages that Velmora needs, if any is missing: with no argument what
+# building and running the calculator needs (make run); with --test also what the tests,
+# benchmarks, fuzzing and packaging need (make test).
 set -euo pipefail
 
-packages=(
-    cmake g++ make pkg-config
-    clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools
+# Building and running the calculator.
+run_packages=(
+    cmake g++ make
+    qt6-base-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools
+    fonts-liberation2 fonts-dejavu-core
+)
+
+# The tests, benchmarks, fuzzing and packaging, besides the above.
+test_packages=(
+    clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
-    clang-format git
+    git
 )
+
+case "${1:-}" in
+"") packages=("${run_packages[@]}") ;;
+--test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [--test]" >&2
+    exit 2
+    ;;
+esac
 if [ "${VELMORA_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$VELMORA_EXTRA_PACKAGES"
     packages+=("${extra[@]}")

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,7 @@
 
 #include "app/accessibility.h"
 #include "app/application.h"
+#include "app/decimal_separator.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
@@ -19,7 +19,6 @@
 
 namespace calc {
 
-TForm1 *Form1 = nullptr;
 std::string ClipText;
 
 namespace {
@@ -103,17 +102,10 @@ constexpr bool FieldsMeetRows() {
 }
 static_assert(FieldsMeetRows());
 
-constexpr int HexLetterTags[] = {33, 34, 35, 36, 37, 38};
-constexpr int UpperDigitTags[] = {2, 3, 4, 5, 6, 7, 8, 9};
-
 QColor ColourOf(FontColour colour, const QPalette &palette) {
     if (colour.windowText)
         return palette.color(QPalette::WindowText);
     return QColor::fromRgb(colour.rgb);
-}
-
-QString DefaultSeparator() {
-    return QLocale::system().decimalPoint();
 }
 
 } // namespace
@@ -155,25 +147,19 @@ void WindowLine::WriteResultText(const std::string &text) {
 }
 
 bool WindowLine::KeysAvailable(KeyGroup group) const {
-    return (group == KeyGroup::HexLetters ? form.A : form.two)->isEnabled();
+    return form.ButtonByTag(TagsOf(group).front())->isEnabled();
 }
 
 void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
-    const auto setGroup = [&](const auto &tags) {
-        for (const int tag : tags)
-            form.ButtonByTag(tag)->setEnabled(available);
-    };
-    if (group == KeyGroup::HexLetters)
-        setGroup(HexLetterTags);
-    else
-        setGroup(UpperDigitTags);
+    for (const int tag : TagsOf(group))
+        form.ButtonByTag(tag)->setEnabled(available);
 }
 
 TForm1::TForm1(SeparatorSource source)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator)) {
+      separatorSource(source ? std::move(source) : SeparatorSource(RegionalDecimalSeparator)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
@@ -183,7 +169,7 @@ TForm1::TForm1(SeparatorSource source)
     setPalette(face);
     setAutoFillBackground(true);
 
-    buttonsByTag.assign(57, nullptr);
+    buttonsByTag.assign(TagCount, nullptr);
     std::size_t field = 0;
     for (const ControlRow &row : Controls) {
         const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
@@ -236,13 +222,9 @@ TForm1::TForm1(SeparatorSource source)
     ReadDecimalSeparator();
     // Key preview: the window sees every key press before the control that has the focus.
     qApp->installEventFilter(this);
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ButtbuttonClick(SpeedButton *Sender) {
     RunKeypadCommand(line, Sender->Tag());
@@ -298,12 +280,7 @@ void TForm1::changeEvent(QEvent *event) {
 }
 
 void TForm1::ReadDecimalSeparator() {
-    const QString separator = separatorSource();
-    // The first character of the regional separator, or "." when the settings give none.
-    if (separator.isEmpty())
-        decimalSeparator = QStringLiteral(".");
-    else
-        decimalSeparator = separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+    decimalSeparator = ResultSeparator(separatorSource());
 }
 
 void TForm1::PerformClick(int tag) {
@@ -316,7 +293,7 @@ void TForm1::PerformEnterClick() {
     EnterClick(Enter);
 }
 
-void TForm1::Close() {
+void TForm1::CloseWindow() {
     close();
 }
 

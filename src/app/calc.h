@@ -75,7 +75,6 @@ public:
     const std::vector<QWidget *> &ControlsInOrder() const { return controlsInOrder; }
     SpeedButton *ButtonByName(const QString &name) const;
     SpeedButton *ButtonByTag(int tag) const;
-    QString DecimalSeparator() const { return decimalSeparator; }
     // The two lines and the key groups as the commands see them.
     WindowLine &Lines() { return line; }
     // What assistive technologies are told after "=".
@@ -89,7 +88,7 @@ private:
     LineControls &Line() override { return line; }
     void PerformClick(int tag) override;
     void PerformEnterClick() override;
-    void Close() override;
+    void CloseWindow() override;
 
     void ReadDecimalSeparator();
 
@@ -101,8 +100,6 @@ private:
     Announcement *announcement = nullptr;
 };
 
-// The one window, once it is created.
-extern TForm1 *Form1;
 // The internal clipboard, apart from the system's.
 extern std::string ClipText;
 

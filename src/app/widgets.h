@@ -45,7 +45,6 @@ public:
     SpeedButton(QWidget *parent, int tag, Glyph glyph);
 
     int Tag() const { return tag; }
-    Glyph Picture() const { return glyph; }
     QColor CaptionColour() const { return captionColour; }
     void SetCaptionColour(const QColor &colour);
 

@@ -16,7 +16,7 @@ constexpr bool RowsInTagOrder() {
 // Every command that ends with the finishing step leaves the caret where that step puts it.
 constexpr bool FinishedRowsEndOneRight() {
     for (const CharacterCommand &command : CharacterCommands) {
-        if (command.whenInserted == Outcome::Finished && command.caretOffset != 1)
+        if (command.whenInserted == Outcome::Edited && command.caretOffset != 1)
             return false;
     }
     return true;

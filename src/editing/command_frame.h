@@ -6,8 +6,8 @@
 
 namespace calc {
 
-// Runs the command of the button with this command tag. Tag 18 and every tag below 0 or above 56
-// have no command: they run the finishing step alone.
+// Runs the command of the button with this command tag. A tag for which IsButtonTag fails has no
+// command: it runs the finishing step alone.
 void RunKeypadCommand(LineControls &line, int tag);
 
 } // namespace calc

@@ -12,7 +12,7 @@ namespace calc {
 
 enum class Outcome {
     Completed, // the command has written the line and set the caret itself, or only the caret
-    Finished,  // edited and finished: the working text changed and the finishing step runs
+    Edited,    // the working text changed; the finishing step writes it and sets the caret
     Refused,   // the command's test failed; the finishing step still runs
 };
 

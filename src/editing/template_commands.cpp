@@ -22,7 +22,7 @@ constexpr bool CaretsAndWrapFormsFit() {
         const int length = static_cast<int>(command.emptyText.size());
         if (command.emptyCaret < 1 || command.emptyCaret > length + 1)
             return false;
-        if (command.emptyOutcome == Outcome::Finished && command.emptyCaret != 1)
+        if (command.emptyOutcome == Outcome::Edited && command.emptyCaret != 1)
             return false;
         const bool wraps = command.selection != Test::None;
         if (wraps != !command.wrapSuffix.empty())

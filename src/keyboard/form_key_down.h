@@ -9,9 +9,10 @@
 
 namespace calc {
 
+// Which modifier keys are held with a key.
 struct ShiftState {
-    bool shift = false;
-    bool ctrl = false;
+    bool shiftHeld = false;
+    bool ctrlHeld = false;
 };
 
 // What the key handler needs of the window.
@@ -25,7 +26,7 @@ public:
     // Runs the click handler of the "=" button.
     virtual void PerformEnterClick() = 0;
     // Closes the window, which ends the program.
-    virtual void Close() = 0;
+    virtual void CloseWindow() = 0;
 };
 
 // key is a Windows virtual-key code. clipText is the internal clipboard.

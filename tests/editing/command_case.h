@@ -30,7 +30,7 @@ struct Tag {
     static constexpr int Minus = 15;
     static constexpr int Times = 16;
     static constexpr int Left = 17;
-    static constexpr int Unused = 18;
+    static constexpr int Unused = UnusedTag;
     static constexpr int Right = 19;
     static constexpr int Home = 20;
     static constexpr int End = 21;

@@ -67,7 +67,7 @@ public:
     LineControls &Line() override { return line; }
     void PerformClick(int tag) override { events.push_back(ButtonName(tag)); }
     void PerformEnterClick() override { events.push_back("Enter"); }
-    void Close() override { events.push_back("Close"); }
+    void CloseWindow() override { events.push_back("Close"); }
 
     CountingLine line;
     std::vector<std::string> events;

@@ -18,7 +18,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/language.h"
 #include "app/widgets.h"
@@ -416,12 +415,3 @@ TEST(Announcement, AppearsWithTheResult) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
