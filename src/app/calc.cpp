@@ -15,6 +15,7 @@
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
+#include "app/window_state.h"
 #include "editing/command_frame.h"
 
 namespace calc {
@@ -225,6 +226,7 @@ TForm1::TForm1(SeparatorSource source)
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
 
     setFixedSize(ClientWidth, ClientHeight);
+    new NormalStateKeeper(*this);
     move(WindowLeft, WindowTop);
     ReadDecimalSeparator();
     // Key preview: the window sees every key press before the control that has the focus.
