@@ -15,6 +15,7 @@
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
+#include "app/window_look.h"
 #include "app/window_state.h"
 #include "editing/command_frame.h"
 
@@ -179,9 +180,7 @@ TForm1::TForm1(SeparatorSource source)
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
     setFont(DesignFont(Typeface::SansSerif, WindowFontPixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
 
     buttonsByTag.assign(57, nullptr);
@@ -221,6 +220,7 @@ TForm1::TForm1(SeparatorSource source)
         controlsInOrder.push_back(control);
     }
     DescribeControls(*this);
+    ApplyWindowStyle(*this);
     // Tab moves between the two lines only: no button takes the focus.
     setTabOrder(Edit1, Edit2);
     Edit1->setFocus(Qt::ActiveWindowFocusReason);

@@ -104,7 +104,9 @@ void InputLine::RestartCaretBlink() {
 
 void InputLine::ShowSelection(bool shown) {
     QPalette colours = palette();
-    const QPalette defaults = QApplication::palette(this);
+    // The highlight is the window's, which keeps its own palette whatever the desktop's theme.
+    const QPalette defaults
+        = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight,
             shown ? defaults.color(group, QPalette::Highlight)
