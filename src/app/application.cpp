@@ -2,12 +2,22 @@
 #include "app/application.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <clocale>
 
 #include "app/window_description.h"
 
 namespace calc {
+
+void ChoosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
 
 void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");

@@ -5,6 +5,7 @@
 #include "app/calc.h"
 
 int main(int argc, char *argv[]) {
+    calc::ChoosePlatform();
     QApplication application(argc, argv);
     calc::PrepareApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
