@@ -5,12 +5,15 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-wayland
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     clang-format git
+    # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
+    # asks for it.
+    weston imagemagick qt6-gtk-platformtheme adwaita-qt6 lintian
 )
 if [ "${VELMORA_EXTRA_PACKAGES:-}" != "" ]; then
     read -r -a extra <<<"$VELMORA_EXTRA_PACKAGES"
