@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands: `make run` builds and starts the calculator, `make test` builds and runs
 # every test, then the sanitized build's tests, the leak check and a short fuzzing run. Both
 # install missing Debian packages first. `make fuzz` fuzzes each target for a minute.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the calculator's start-up time and settled memory against a bare Qt window with the
 # same 59 controls, both started alternately on a virtual X display of our own.
 #

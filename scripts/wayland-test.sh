@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real calculator under a Wayland compositor (weston on its X11 backend inside a
 # virtual X display, which gives it a seat that xdotool drives) and uses it as a person would.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up shared by the program and the driver, and the window's fonts.
 #include "app/application.h"
 

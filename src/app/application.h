@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program and the driver do alike before the window is built.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: builds the window from its fixed description and adapts its widgets to the
 // evaluator, the editing model and the keyboard mapping.
 #include "app/calc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: the application object, the one window, the event loop until the window closes.
 #include <QApplication>
 

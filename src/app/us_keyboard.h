@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named keys of a US keyboard with Num Lock on, as the driver and the tests send them: Qt's
 // key and text without and with Shift, and the virtual-key code of the physical key. Letters
 // A to Z follow one rule and are not listed.

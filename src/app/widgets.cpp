@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only input line with its own caret, and the keypad's speed button.
 #include "app/widgets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own light palette and style, which its fixed caption colours were chosen for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the fixed-size window in its normal state.
 #include "app/window_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the fixed-size window in its normal state whatever the window system asks of it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator from a locale name, with no change to the C library's own locale.
 #include "evaluator/decimal_separator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of results as the regional settings of the environment give it, for
 // the programs that run without the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deeply nested text either evaluates or ends in status 3, and never exhausts the stack.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input line and result line in plain memory for running the "=" command in tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's accessible names and tooltips, read through Qt's accessibility interface, and the
 // keys that the tooltips name, pressed to see that they do what the button does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Legibility as it is measured: the contrast ratio of two colours, and the ink of a caption
 // against its background in a picture.
 #pragma once

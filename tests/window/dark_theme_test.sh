@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under dark desktop themes the window must look exactly as under the default theme: the real
 # driver on a virtual X display takes a screenshot after "1", "+", "2", "=" under the GTK platform
 # theme with dark Adwaita (and the dark Adwaita style where it is installed), compares it pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the theme test: the desktop palette that Qt gives the application under the environment's
 // theme, the ink of a box of a screenshot against its background, and how many pixels two
 // screenshots differ in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window keeps its own light look when the application is given a dark palette from outside:
 // the same picture after "1", "+", "2", "=", and an input line whose text reads on its base.
 #include <gtest/gtest.h>
