@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev qt6-wayland
+    qt6-base-dev libgl-dev qt6-wayland qt6-tools-dev qt6-l10n-tools
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     clang-format git

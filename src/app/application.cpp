@@ -7,6 +7,9 @@
 
 #include <clocale>
 
+#include "app/accessible_roles.h"
+#include "app/language.h"
+#include "app/read_only_line_accessible.h"
 #include "app/window_description.h"
 
 namespace calc {
@@ -22,6 +25,9 @@ void ChoosePlatform() {
 
 void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
+    InstallLanguage();
+    InstallAccessibleRoles();
+    InstallReadOnlyLineAccessible();
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {

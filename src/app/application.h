@@ -13,7 +13,8 @@ namespace calc {
 void ChoosePlatform();
 
 // A numeric C locale for the C library: the application object sets it from the environment,
-// which would put commas into numbers written by the C library.
+// which would put commas into numbers written by the C library. Then the user's language and
+// the accessible interfaces of the window's own kinds of control.
 void PrepareApplication();
 
 enum class Typeface;

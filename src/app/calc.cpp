@@ -221,6 +221,13 @@ TForm1::TForm1(SeparatorSource source)
         controlsInOrder.push_back(control);
     }
     DescribeControls(*this);
+    announcement = new Announcement(this);
+    announcement->setObjectName(QStringLiteral("ResultAnnouncement"));
+    // An announced result holds until the result line shows something else.
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != announcement->accessibleName())
+            announcement->Withdraw();
+    });
     ApplyWindowStyle(*this);
     // Tab moves between the two lines only: no button takes the focus.
     setTabOrder(Edit1, Edit2);
@@ -249,6 +256,9 @@ void TForm1::EnterClick(SpeedButton *) {
     colours.setColor(QPalette::Text, Qt::black);
     Edit1->setPalette(colours);
     RunEvaluateCommand(line, decimalSeparator.toStdString());
+    // The result line does not have the focus, so a screen reader would not say what it shows.
+    if (!Edit2->text().isEmpty())
+        announcement->Announce(Edit2->text());
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift) {

@@ -79,6 +79,8 @@ public:
     QString DecimalSeparator() const { return decimalSeparator; }
     // The two lines and the key groups as the commands see them.
     WindowLine &Lines() { return line; }
+    // What assistive technologies are told after "=".
+    Announcement *ResultAnnouncement() const { return announcement; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,6 +99,7 @@ private:
     QString decimalSeparator = QStringLiteral(".");
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
+    Announcement *announcement = nullptr;
 };
 
 // The one window, once it is created.

@@ -14,6 +14,7 @@ installed_files=(
     share/icons/hicolor/scalable/apps/$app_id.svg
     share/man/man1/velmora-eval.1.gz
     share/man/man1/velmora.1.gz
+    share/man/uk/man1/velmora.1.gz
     share/metainfo/$app_id.metainfo.xml
 )
 

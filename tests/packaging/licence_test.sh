@@ -14,7 +14,7 @@ else
     check "COPYING is the GNU GPL version 3" grep -q "Version 3, 29 June 2007" COPYING
 fi
 
-mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.sh' '*.cmake' 'CMakeLists.txt' \
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' \
     '*/CMakeLists.txt' 'Makefile')
 unlicensed=()
 for file in "${sources[@]}"; do
