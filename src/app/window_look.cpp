@@ -88,6 +88,10 @@ QStyle *WindowStyle() {
 } // namespace
 
 void ApplyWindowStyle(QWidget &window) {
+    // An application already on Fusion paints the window as it should: no second style, and no
+    // polishing every control anew at start-up.
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        return;
     QStyle *style = WindowStyle();
     if (style == nullptr)
         return;
