@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands: `make run` installs what the calculator needs, builds it alone and starts it;
 # `make test` installs what the tests need too, builds everything and runs every test, then the
 # sanitized build's tests, the leak check and a short fuzzing run. `make fuzz` fuzzes each target

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the "=" command: short expressions (time each) and long sums (text per second).
 #include <benchmark/benchmark.h>
 

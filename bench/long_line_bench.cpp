@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long input lines: commands, keys, "=" and repaints on up to 100,000 characters, and 10 MB "=".
 #include <benchmark/benchmark.h>
 

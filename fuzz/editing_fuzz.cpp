@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: keypad commands, keys, "=", caret moves and selections over a plain line.
 #include <bitset>
 #include <cstddef>

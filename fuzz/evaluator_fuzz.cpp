@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the "=" command, the evaluator and the general number format on arbitrary bytes.
 #include <cmath>
 #include <cstddef>

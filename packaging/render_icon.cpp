@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-render-icon: paints the window icon into a PNG for installing, or compares a picture
 // of the hand-written SVG icon with it.
 #include <QGuiApplication>

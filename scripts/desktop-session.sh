@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a desktop of its own: a virtual X display, a private D-Bus session bus with
 # the accessibility bus on it, and private home, runtime and configuration folders; Qt programs
 # started by the command use the display and always talk to assistive technologies. Stops

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Velmora needs, if any is missing: with no argument what
 # building and running the calculator needs (make run); with --test also what the tests,
 # benchmarks, fuzzing and packaging need (make test).
@@ -7,7 +8,7 @@ set -euo pipefail
 # Building and running the calculator.
 run_packages=(
     cmake g++ make
-    qt6-base-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools
+    qt6-base-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools qt6-wayland
     fonts-liberation2 fonts-dejavu-core
 )
 
@@ -19,6 +20,9 @@ test_packages=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     git
+    # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
+    # asks for it.
+    weston imagemagick qt6-gtk-platformtheme adwaita-qt6 lintian
 )
 
 case "${1:-}" in

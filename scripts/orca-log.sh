@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows what the Orca screen reader would say while the calculator is used by the keyboard: each
 # language in turn, on a desktop of its own, with Orca's debug log recording its speech. Needs
 # the orca package; the calculator's results are spoken without the focus leaving the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-drive: the real calculator window driven by a script of user actions, delivered as
 // the window system's mouse and key events, for tests and outside checks.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-eval: the calculator's "=" command on a terminal, one result line per expression.
 #include <cerrno>
 #include <cstdio>

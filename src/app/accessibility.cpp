@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible names and tooltips put on the window's controls, in the user's language.
 #include "app/accessibility.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says for each control of the window, and what its tooltip tells.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible interfaces with the roles of the window and of its announcement.
 #include "app/accessible_roles.h"
 

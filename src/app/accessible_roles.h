@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roles that assistive technologies see for the window and its announcement.
 #pragma once
 

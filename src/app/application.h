@@ -1,9 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program and the driver do alike before the window is built.
 #pragma once
 
 #include <QFont>
 
 namespace calc {
+
+// The window system to run on, decided before the application object exists: where an X server
+// is reachable (Xwayland included) the window opens at its own place and keys arrive by their
+// X key codes; a session with only a Wayland compositor runs natively on it. A platform that
+// the environment names is kept.
+void ChoosePlatform();
 
 // A numeric C locale for the C library: the application object sets it from the environment,
 // which would put commas into numbers written by the C library. Then the user's language and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: builds the window from its fixed description and adapts its widgets to the
 // evaluator, the editing model and the keyboard mapping.
 #include "app/calc.h"
@@ -15,6 +16,8 @@
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/window_description.h"
+#include "app/window_look.h"
+#include "app/window_state.h"
 #include "editing/command_frame.h"
 
 namespace calc {
@@ -164,9 +167,7 @@ TForm1::TForm1(SeparatorSource source)
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
     setFont(DesignFont(Typeface::SansSerif, WindowFontPixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
 
     buttonsByTag.assign(TagCount, nullptr);
@@ -213,11 +214,13 @@ TForm1::TForm1(SeparatorSource source)
         if (text != announcement->accessibleName())
             announcement->Withdraw();
     });
+    ApplyWindowStyle(*this);
     // Tab moves between the two lines only: no button takes the focus.
     setTabOrder(Edit1, Edit2);
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
 
     setFixedSize(ClientWidth, ClientHeight);
+    new NormalStateKeeper(*this);
     move(WindowLeft, WindowTop);
     ReadDecimalSeparator();
     // Key preview: the window sees every key press before the control that has the focus.

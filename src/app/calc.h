@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's window TForm1: its 59 controls and three handlers, adapting the widgets to
 // the evaluator, the editing model and the keyboard mapping.
 #pragma once

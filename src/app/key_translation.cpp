@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to virtual-key codes: by X key code and key symbol, by the native virtual key
 // on Windows, or by Qt's key read on the US keyboard's table.
 #include "app/key_translation.h"

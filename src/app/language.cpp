@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the window's language from the environment and installing its translation.
 #include "app/language.h"
 

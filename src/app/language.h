@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the window speaks: Ukrainian for a Ukrainian user, English for everyone else.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input line's accessible interface: a line edit's text interface without editable text.
 #include "app/read_only_line_accessible.h"
 

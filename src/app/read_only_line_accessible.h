@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technologies may do with the input line: read its text, caret and selection,
 // move the caret and select, but never write the text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named keys of a US keyboard with Num Lock on, as the driver, the tests and the benchmarks
 // send them and as the window reads Qt's keys where no native code says more: Qt's key and
 // text without and with Shift, and the virtual-key code of the physical key.

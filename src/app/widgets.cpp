@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-only input line with its own caret, the keypad's speed button and the announcement.
 #include "app/widgets.h"
 
@@ -104,7 +105,9 @@ void InputLine::RestartCaretBlink() {
 
 void InputLine::ShowSelection(bool shown) {
     QPalette colours = palette();
-    const QPalette defaults = QApplication::palette(this);
+    // The highlight is the window's, which keeps its own palette whatever the desktop's theme.
+    const QPalette defaults
+        = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight,
             shown ? defaults.color(group, QPalette::Highlight)

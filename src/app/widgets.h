@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of control the window is built from: the read-only input line with a caret of its
 // own, the keypad's speed button, which never takes the focus, and the announcement.
 #pragma once

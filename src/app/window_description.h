@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed description: one row per control, in the window's declaration order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of the digit, operator and radix commands.
 #include "editing/character_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit, operator and radix commands: one row per command tag and the runner they share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command frame: reads the line once, routes the tag to its command and finishes it.
 #include "editing/command_frame.h"
 

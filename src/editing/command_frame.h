@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared click handler of the keypad buttons other than "=": one keypad command over the
 // input line.
 #pragma once

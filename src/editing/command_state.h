@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one keypad command works on, the tests on the character before the caret that the
 // commands share, and the finishing step that most commands end with.
 #pragma once

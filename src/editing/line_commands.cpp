@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back, Del, the caret commands and the two clearing commands.
 #include "editing/line_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations through which keypad commands reach the input line, the result line and the
 // two groups of keys whose availability the commands switch.
 #pragma once

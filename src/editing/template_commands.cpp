@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of the template commands: the wrap form over a selection, the empty form otherwise.
 #include "editing/template_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function, power, root, constant and parenthesis templates: one row per command tag and the
 // runner they share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "=" command's steps that need no window: evaluate, then write the value or a message.
 #include "evaluator/evaluate_command.h"
 

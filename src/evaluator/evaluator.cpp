@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator: precedence levels, literal readers, functions and the power rule.
 #include "evaluator/evaluator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator: its module-level state and the four precedence levels and three
 // literal readers that scan the text and compute in one pass.
 #pragma once

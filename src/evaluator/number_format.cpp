@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number format, from the exact decimal expansion of an extended value.
 #include "evaluator/number_format.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result line's messages for the failing evaluation statuses, UTF-8.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering and leaving the floating-point environment of an evaluation.
 #include "evaluator/x87.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's extended arithmetic, one x87 instruction sequence per operation, and the
 // floating-point environment that an evaluation runs in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key-down handler without the window: key codes to keypad clicks, direct edits
 // of the input line and the internal clipboard.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keypad command over a plain line: the start state, the tag and the state expected after it,
 // for the table-driven tests of every command family.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command frame: what it reads, the finishing step and its order, tags without a command, and
 // long random runs of commands.
 #include "command_case.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "=" command over a line: what it writes, where the caret goes, what the state keeps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator through the "=" command: each row is an input line and the result line's text.
 #include <gtest/gtest.h>
 

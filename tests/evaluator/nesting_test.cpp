@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deeply nested text either evaluates or ends in the unknown failure, and never exhausts the
 // stack, whatever stack the evaluation runs on.
 #include <gtest/gtest.h>

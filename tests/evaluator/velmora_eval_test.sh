@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora-eval's protocol: one output line per input line or argument, the separator from the
 # environment, --help, and lines of any length.
 set -euo pipefail

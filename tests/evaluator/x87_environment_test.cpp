@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caller's floating-point control word, status word and MXCSR survive every evaluation.
 #include <gtest/gtest.h>
 

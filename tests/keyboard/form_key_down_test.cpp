@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the key handler over a plain input line: the key table, the letter table, direct
 // insertion and the internal clipboard.
 #include "keyboard/form_key_down.h"

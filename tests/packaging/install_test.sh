@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Velmora into a temporary prefix and checks what lands there: the file set, the desktop
 # entry and catalogue entry by their validators, the icon, the manual pages and the programs.
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the result line may show, as the fuzz targets check it.
 #pragma once
 

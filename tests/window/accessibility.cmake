@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's accessible names and tooltips, and the keys its tooltips name.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(velmora_accessibility_tests ${CMAKE_CURRENT_LIST_DIR}/accessibility_test.cpp)

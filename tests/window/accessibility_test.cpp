@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's accessible names and tooltips in both languages, read through Qt's accessibility
 // interface, the keys that the tooltips name, pressed to see that they do what the button does,
 // the choice of the language, and what the input line lets assistive technologies do.

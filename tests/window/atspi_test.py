@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real calculator as a screen reader sees it, through the desktop's accessibility bus.
 
 Run on a desktop of its own (scripts/desktop-session.sh) with the program and a language:

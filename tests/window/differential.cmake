@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's adapter against the plain line model, and a short soak of velmora-drive.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 add_executable(velmora_differential_tests ${CMAKE_CURRENT_LIST_DIR}/differential_test.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's adapter against the plain line model, step by step over long random sequences.
 #include <gtest/gtest.h>
 
