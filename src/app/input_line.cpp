@@ -184,6 +184,8 @@ QString InputLine::selectedText() const {
     return FromSingleByte(bytes.substr(start, static_cast<std::size_t>(selectionLength())));
 }
 
+// Each character measured as a text of its own, as the painter lays it out: a soft hyphen, for
+// one, has a glyph of its own but takes no room in a text.
 void InputLine::MeasureCharacters() {
     const QFontMetricsF metrics(font());
     const QString unicode = FromSingleByte([] {
@@ -193,7 +195,7 @@ void InputLine::MeasureCharacters() {
         return all;
     }());
     for (int i = 0; i < 256; ++i)
-        advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(unicode.at(i));
+        advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(QString(unicode.at(i)));
 }
 
 qreal InputLine::Advance(int position) const {

@@ -137,6 +137,23 @@ private:
     }
 };
 
+AccessibleEventSink &Sink() {
+    static AccessibleEventSink sink;
+    return sink;
+}
+
+// Nothing is measured or copied for an event unless somebody takes it.
+bool Listening() {
+    return Sink() ? true : QAccessible::isActive();
+}
+
+void Deliver(QAccessibleEvent &event) {
+    if (Sink())
+        Sink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface *InputLineInterface(const QString &, QObject *object) {
     if (auto *line = qobject_cast<InputLine *>(object))
         return new InputLineAccessible(line);
@@ -144,6 +161,10 @@ QAccessibleInterface *InputLineInterface(const QString &, QObject *object) {
 }
 
 } // namespace
+
+void SetAccessibleEventSink(AccessibleEventSink sink) {
+    Sink() = std::move(sink);
+}
 
 void InstallInputLineAccessibility() {
     [[maybe_unused]] static const bool installed = [] {
@@ -153,8 +174,7 @@ void InstallInputLineAccessibility() {
 }
 
 void ReportTextChange(InputLine &line, const std::string &before, const std::string &after) {
-    // Nothing is measured or copied unless a screen reader listens.
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     const std::size_t shorter = std::min(before.size(), after.size());
     const std::size_t prefix = static_cast<std::size_t>(
@@ -173,28 +193,28 @@ void ReportTextChange(InputLine &line, const std::string &before, const std::str
         return;
     if (removed.isEmpty()) {
         QAccessibleTextInsertEvent event(&line, position, inserted);
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     } else if (inserted.isEmpty()) {
         QAccessibleTextRemoveEvent event(&line, position, removed);
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     } else {
         QAccessibleTextUpdateEvent event(&line, position, removed, inserted);
-        QAccessible::updateAccessibility(&event);
+        Deliver(event);
     }
 }
 
 void ReportCaretMove(InputLine &line, int caret) {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     QAccessibleTextCursorEvent event(&line, caret);
-    QAccessible::updateAccessibility(&event);
+    Deliver(event);
 }
 
 void ReportSelectionChange(InputLine &line, int start, int end) {
-    if (!QAccessible::isActive())
+    if (!Listening())
         return;
     QAccessibleTextSelectionEvent event(&line, start, end);
-    QAccessible::updateAccessibility(&event);
+    Deliver(event);
 }
 
 } // namespace calc

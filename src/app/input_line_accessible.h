@@ -2,11 +2,19 @@
 // selection, and what it is told when they or the text change.
 #pragma once
 
+#include <functional>
 #include <string>
+
+class QAccessibleEvent;
 
 namespace calc {
 
 class InputLine;
+
+// Where the line's events go: to Qt's accessibility, and only while assistive technology
+// listens. A test records them with a sink of its own; an empty sink restores Qt's.
+using AccessibleEventSink = std::function<void(QAccessibleEvent &)>;
+void SetAccessibleEventSink(AccessibleEventSink sink);
 
 // Makes Qt's accessibility find the input line's own interface (once per program).
 void InstallInputLineAccessibility();
