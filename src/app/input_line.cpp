@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -460,6 +462,22 @@ void InputLine::mouseDoubleClickEvent(QMouseEvent *event) {
     Select(start, end);
     selectingWithMouse = false;
     CopyToPrimarySelection();
+}
+
+// A read-only line edit's menu: copy the selection, or select the whole text. The captions are
+// the line edit's own, so that they come translated with the toolkit.
+void InputLine::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy")
+        + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    menu.addSeparator();
+    QAction *all = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"));
+    all->setEnabled(Length() > 0);
+    connect(all, &QAction::triggered, this, [this] { selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 void InputLine::inputMethodEvent(QInputMethodEvent *event) {

@@ -32,7 +32,7 @@ std::vector<Told> told;
 
 void Record(QAccessibleEvent &reported) {
     QAccessibleEvent *event = &reported;
-    Told seen{event->type(), event->object()};
+    Told seen{event->type(), event->object(), -1, {}, {}};
     switch (event->type()) {
     case QAccessible::TextCaretMoved:
         seen.position = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
