@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/input_line_accessible.h"
 #include "app/single_byte.h"
@@ -214,6 +215,10 @@ qreal InputLine::Distance(int from, int to, qreal limit) const {
     return distance;
 }
 
+qreal InputLine::Width(int from, int to) const {
+    return Distance(from, to, std::numeric_limits<qreal>::infinity());
+}
+
 QRect InputLine::LineRect() const {
     QStyleOptionFrame panel;
     panel.initFrom(this);
@@ -357,11 +362,11 @@ void InputLine::paintEvent(QPaintEvent *) {
         const std::string run = bytes.substr(std::size_t(from), std::size_t(to - from));
         painter.setPen(colour);
         painter.drawText(QPointF(x, baseline), FromSingleByte(run));
-        x += Distance(from, to, 1e18);
+        x += Width(from, to);
     };
     if (showSelection && selectionFrom < selectionTo) {
         drawRun(scroll, selectionFrom, colours.color(QPalette::Text));
-        const qreal width = Distance(selectionFrom, selectionTo, 1e18);
+        const qreal width = Width(selectionFrom, selectionTo);
         painter.fillRect(
             QRectF(x, line.top(), width, line.height()), colours.color(QPalette::Highlight));
         drawRun(selectionFrom, selectionTo, colours.color(QPalette::HighlightedText));

@@ -43,7 +43,8 @@ public:
     void WriteText(const std::string &newText);
     // Replaces the text, even an equal one, with the caret at 0 and no selection.
     void ResetText(std::string newText);
-    // The anchor stays, the caret (the active end) goes to the position; both clamped.
+    // A selection from the anchor to the active end, where the caret shows; both are clamped to
+    // the text, and equal ends select nothing.
     void Select(int newAnchor, int newActive);
     int Anchor() const { return anchor; }
     // The first character in view.
@@ -95,6 +96,7 @@ private:
     qreal Advance(int position) const;
     // The distance from one position to a later one, or limit + 1 once it passes the limit.
     qreal Distance(int from, int to, qreal limit) const;
+    qreal Width(int from, int to) const;
     QRect LineRect() const;
     void MeasureCharacters();
     void CopyToPrimarySelection();
