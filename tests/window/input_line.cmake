@@ -8,3 +8,11 @@ foreach(name input_line input_line_accessible)
     gtest_discover_tests(velmora_${name}_tests
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
 endforeach()
+
+# Through the desktop's accessibility bus, on a desktop of the project's own where there is one.
+if(EXISTS ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh)
+    add_test(NAME accessibility.atspi_input_line
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+                     ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
+    set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)
+endif()
