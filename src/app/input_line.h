@@ -9,10 +9,9 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "app/caret_keys.h"
-
-class QMimeData;
 
 namespace calc {
 
