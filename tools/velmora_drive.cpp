@@ -78,10 +78,9 @@ public:
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         const QString action = space < 0 ? line : line.left(space);
         const QString rest = space < 0 ? QString() : line.mid(space + 1);
-        const QStringList words = rest.isEmpty() ? QStringList() : rest.split(QLatin1Char(' '));
-
         if (action == QLatin1String("set"))
             return Act([&] { Set(rest); });
+        const QStringList words = rest.isEmpty() ? QStringList() : rest.split(QLatin1Char(' '));
         if (action == QLatin1String("state") && words.isEmpty())
             return State(), true;
         if (action == QLatin1String("layout") && words.isEmpty())
@@ -102,9 +101,9 @@ public:
             return anchor && active && Act([&] { Select(*anchor, *active); });
         }
         if (action == QLatin1String("focus") && words.size() == 1) {
-            QLineEdit *edit = words[0] == QLatin1String("Edit1") ? form.Edit1
-                : words[0] == QLatin1String("Edit2")             ? form.Edit2
-                                                                 : nullptr;
+            QWidget *edit = words[0] == QLatin1String("Edit1") ? static_cast<QWidget *>(form.Edit1)
+                : words[0] == QLatin1String("Edit2")           ? form.Edit2
+                                                               : nullptr;
             return edit && Act([&] { edit->setFocus(Qt::MouseFocusReason); });
         }
         if (action == QLatin1String("separator") && rest.size() >= 1)
@@ -135,13 +134,10 @@ private:
         }
     }
 
-    void Set(const QString &text) {
-        form.Edit1->setText(text);
-        form.Edit1->setCursorPosition(0);
-    }
+    void Set(const QString &text) { form.Edit1->ResetText(calc::ToSingleByte(text)); }
 
     void Select(int anchor, int active) {
-        const int length = static_cast<int>(form.Edit1->text().size());
+        const int length = form.Edit1->Length();
         anchor = std::min(anchor, length);
         active = std::min(active, length);
         if (anchor == active)

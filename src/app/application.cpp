@@ -9,7 +9,6 @@
 
 #include "app/accessible_roles.h"
 #include "app/language.h"
-#include "app/read_only_line_accessible.h"
 #include "app/window_description.h"
 
 namespace calc {
@@ -27,7 +26,6 @@ void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     InstallLanguage();
     InstallAccessibleRoles();
-    InstallReadOnlyLineAccessible();
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <climits>
 #include <string_view>
 
 #include "app/accessibility.h"
@@ -114,39 +113,33 @@ QColor ColourOf(FontColour colour, const QPalette &palette) {
 } // namespace
 
 std::string WindowLine::InputText() const {
-    return ToSingleByte(form.Edit1->text());
+    return form.Edit1->Bytes();
 }
 
 void WindowLine::WriteInputText(const std::string &text) {
-    const QString unicode = FromSingleByte(text);
-    // The edit box keeps caret and selection when the text does not change, and puts the
-    // caret at 0 when it does; a line edit would put it at the end either way.
-    if (unicode == form.Edit1->text())
-        return;
-    form.Edit1->setText(unicode);
-    form.Edit1->setCursorPosition(0);
+    form.Edit1->WriteText(text);
 }
 
 int WindowLine::Caret() const {
-    const QLineEdit &edit = *form.Edit1;
-    return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const InputLine &edit = *form.Edit1;
+    return std::min(edit.Anchor(), edit.cursorPosition());
 }
 
 int WindowLine::SelectionLength() const {
-    return form.Edit1->hasSelectedText() ? form.Edit1->selectionLength() : 0;
+    return form.Edit1->selectionLength();
 }
 
 void WindowLine::SetCaret(int caret) {
-    QLineEdit &edit = *form.Edit1;
+    InputLine &edit = *form.Edit1;
     // -1 drops the selection and keeps the caret at the active end, where it is shown.
     if (caret < 0)
         edit.setCursorPosition(edit.cursorPosition());
     else
-        edit.setCursorPosition(std::min(caret, static_cast<int>(edit.text().size())));
+        edit.setCursorPosition(std::min(caret, edit.Length()));
 }
 
 void WindowLine::WriteResultText(const std::string &text) {
-    form.Edit2->setText(QString::fromStdString(text));
+    form.Edit2->WriteText(QString::fromStdString(text));
 }
 
 bool WindowLine::KeysAvailable(KeyGroup group) const {
@@ -180,8 +173,7 @@ TForm1::TForm1(SeparatorSource source)
                 Edit1 = new InputLine(this);
                 control = Edit1;
             } else {
-                Edit2 = new QLineEdit(this);
-                Edit2->setMaxLength(INT_MAX);
+                Edit2 = new ResultLine(this);
                 control = Edit2;
             }
         } else {

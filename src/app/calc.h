@@ -10,13 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/input_line.h"
 #include "app/single_byte.h"
 #include "app/widgets.h"
 #include "editing/line_controls.h"
 #include "evaluator/evaluate_command.h"
 #include "keyboard/form_key_down.h"
-
-class QLineEdit;
 
 namespace calc {
 
@@ -59,7 +58,7 @@ public:
                 *modul = nullptr, *onetox = nullptr, *xstep2 = nullptr, *clear1 = nullptr,
                 *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr, *E = nullptr, *F = nullptr,
                 *hex = nullptr, *six = nullptr, *SpeedButton1 = nullptr, *ln1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
+    ResultLine *Edit2 = nullptr;
     SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
                 *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
                 *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,

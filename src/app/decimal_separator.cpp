@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of results from Qt's locale data.
 #include "app/decimal_separator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of results, from Qt's locale data for the regional settings of the
 // environment (LC_ALL, then LC_NUMERIC, then LANG): the one source of the window and of
 // velmora-eval, which reads it without a window.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kinds of control the window is built from: the read-only input line with a caret of its
-// own, the keypad's speed button, which never takes the focus, and the announcement.
+// The kinds of control the window is built from besides the input line, which has a module of
+// its own: the result line, the keypad's speed button, which never takes the focus, and the
+// announcement.
 #pragma once
 
-#include <QBasicTimer>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -11,32 +11,18 @@
 
 namespace calc {
 
-// A line edit that the user cannot type into, yet whose caret shows and moves with the mouse,
-// the arrow keys, Home and End (Shift selects). Its selection survives while it has no focus,
-// hidden until the focus comes back.
-class InputLine final : public QLineEdit {
+// The result line: a line edit whose caret keys are the input line's, and whose text, when the
+// program writes it, starts with the caret at 0 as an edit box's does.
+class ResultLine final : public QLineEdit {
     Q_OBJECT
 public:
-    explicit InputLine(QWidget *parent);
+    explicit ResultLine(QWidget *parent);
 
-    // The caret is drawn this far right of the left edge of the line's cursor rectangle, where
-    // an editable line edit draws it.
-    static constexpr int CaretInset = 5;
+    // An equal text changes nothing; a different one puts the caret at 0 with no selection.
+    void WriteText(const QString &newText);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
-
-private:
-    void RestartCaretBlink();
-    void ShowSelection(bool shown);
-
-    QBasicTimer caretTimer;
-    bool caretShown = false;
 };
 
 // A keypad button: a caption or a painted glyph, a command tag, never the focus.

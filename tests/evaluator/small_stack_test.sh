@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora-eval under small stack limits: a line nested deeper than the stack holds gives the
 # unknown-failure message, never a crash, and the lines before and after it keep their output.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain window: the window's handlers with a PlainLine for the widgets.
 #include "support/plain_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handlers over a PlainLine: keypad commands, keys, "=" and the internal clipboard,
 // the model that the window is held against and that the fuzzers and benchmarks drive.
 #pragma once

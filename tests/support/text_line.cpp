@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string-backed lines of the "=" command.
 #include "support/text_line.h"
 

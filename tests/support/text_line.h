@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input line and a result line held in strings, for running the "=" command without a window.
 #pragma once
 

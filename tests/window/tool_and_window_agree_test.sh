@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora-eval and the window show the same result line: with the decimal separator of every
 # locale name this system knows, and for input text outside ASCII, which both hold single-byte.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The US keyboard table, its key events and the window's reading of them: every key event the
 // driver and the tests send reads back as the key it was made from.
 #include <gtest/gtest.h>

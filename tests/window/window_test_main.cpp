@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main function of the window's test programs: the application object on the offscreen
 // platform, unless the environment names another, prepared as the program prepares it.
 #include <gtest/gtest.h>

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The input line at 100 to 10,000,000 characters: keys through the window system, a command with
+// its repaint, the repaint alone, and the same command on the plain line for the text's own work.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QWindow>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/calc.h"
+#include "app/single_byte.h"
+#include "editing/command_frame.h"
+#include "editing/plain_line.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// "12+" repeated to the length: digits, signs and letters all find a place in it.
+std::string RepeatedExpression(std::size_t length) {
+    std::string line;
+    line.reserve(length + 3);
+    while (line.size() < length)
+        line += "12+";
+    line.resize(length);
+    return line;
+}
+
+// Just after a "+" near the middle, where a digit goes in.
+int MiddleCaret(const std::string &line) {
+    const std::size_t plus = line.find('+', line.size() / 2);
+    return plus == std::string::npos ? static_cast<int>(line.size()) : static_cast<int>(plus) + 1;
+}
+
+// The application object and a window of our own. Another benchmark file of this program may
+// have made the application first; there is only ever one.
+class Window {
+public:
+    Window() {
+        if (QApplication::instance() == nullptr) {
+            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int count = 1;
+            static char name[] = "velmora-bench";
+            static char *arguments[] = {name, nullptr};
+            // Left alive to the end of the program, as the window that uses it.
+            new QApplication(count, arguments);
+            calc::PrepareApplication();
+        }
+        form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
+        form->show();
+    }
+
+    calc::TForm1 &Form() {
+        // Another window may have been active since: keys go to the active window's focus.
+        if (!form->isActiveWindow()) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get(), 5000))
+                qFatal("the window did not become active");
+        }
+        form->Edit1->setFocus(Qt::MouseFocusReason);
+        return *form;
+    }
+
+    // Puts a line of this length into the input line, unless it holds one already (a line that
+    // grew by the benchmark's insertions by up to a hundredth counts).
+    void Prepare(std::size_t length) {
+        if (length == preparedLength && grown <= std::max<std::size_t>(8, length / 100))
+            return;
+        const std::string text = RepeatedExpression(length);
+        middle = MiddleCaret(text);
+        form->Edit1->setText(calc::FromSingleByte(text));
+        preparedLength = length;
+        grown = 0;
+    }
+
+    // The caret, or a selection after it, at the middle of the line.
+    void PlaceCaret(int selection) {
+        if (selection == 0)
+            form->Edit1->setCursorPosition(middle);
+        else
+            form->Edit1->setSelection(middle, selection);
+    }
+
+    void Grew(std::size_t characters) { grown += characters; }
+
+private:
+    std::unique_ptr<calc::TForm1> form;
+    std::size_t preparedLength = 0;
+    std::size_t grown = 0;
+    int middle = 0;
+};
+
+Window &TheWindow() {
+    static Window window;
+    return window;
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int selection;       // characters selected after the caret before the key
+    std::size_t inserts; // characters the key puts into the line
+};
+
+// A key pressed and released at the window, as the window system delivers it, then the event
+// loop until the repaints it caused are done: the window's key preview, the line's own handling
+// and the painting of what changed.
+void InputLineKey(benchmark::State &state, Key key) {
+    Window &window = TheWindow();
+    calc::TForm1 &form = window.Form();
+    const auto length = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        window.Prepare(length);
+        window.PlaceCaret(key.selection);
+        Settle();
+        const Clock::time_point start = Clock::now();
+        QTest::keyClick(form.windowHandle(), key.key, key.modifiers);
+        Settle();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        window.Grew(key.inserts);
+    }
+}
+
+// The digit 7's command with the window's repaint after it.
+void InputLineCommandAndRepaint(benchmark::State &state) {
+    Window &window = TheWindow();
+    calc::TForm1 &form = window.Form();
+    const auto length = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        window.Prepare(length);
+        window.PlaceCaret(0);
+        Settle();
+        const Clock::time_point start = Clock::now();
+        form.ButtbuttonClick(form.seven);
+        Settle();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        window.Grew(1);
+    }
+}
+
+// The input line painted with the caret in the middle of the line.
+void InputLineRepaint(benchmark::State &state) {
+    Window &window = TheWindow();
+    calc::TForm1 &form = window.Form();
+    window.Prepare(static_cast<std::size_t>(state.range(0)));
+    window.PlaceCaret(0);
+    Settle();
+    QPixmap picture(form.Edit1->size() * form.devicePixelRatio());
+    picture.setDevicePixelRatio(form.devicePixelRatio());
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        form.Edit1->render(&picture);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+
+// The digit 7's command on the plain line: the text's own work, which every window command
+// does as well.
+void InputLinePlainCommand(benchmark::State &state) {
+    const std::string text = RepeatedExpression(static_cast<std::size_t>(state.range(0)));
+    const int caret = MiddleCaret(text);
+    calc::PlainLine line;
+    for (auto _ : state) {
+        line.Reset(text);
+        line.Select(caret, caret);
+        const Clock::time_point start = Clock::now();
+        calc::RunKeypadCommand(line, 7);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(line.Caret());
+    }
+}
+
+#define INPUT_LINE_LENGTHS                                                                         \
+    Arg(100)->Arg(10000)->Arg(1000000)->Arg(10000000)->UseManualTime()->Unit(                      \
+        benchmark::kMicrosecond)
+
+BENCHMARK_CAPTURE(InputLineKey, caret_right, Key{Qt::Key_Right, Qt::NoModifier, 0, 0})
+    ->INPUT_LINE_LENGTHS;
+BENCHMARK_CAPTURE(InputLineKey, shift_right_selects, Key{Qt::Key_Right, Qt::ShiftModifier, 0, 0})
+    ->INPUT_LINE_LENGTHS;
+BENCHMARK_CAPTURE(InputLineKey, ctrl_c_copies, Key{Qt::Key_C, Qt::ControlModifier, 5, 0})
+    ->INPUT_LINE_LENGTHS;
+BENCHMARK_CAPTURE(InputLineKey, digit_seven, Key{Qt::Key_7, Qt::NoModifier, 0, 1})
+    ->INPUT_LINE_LENGTHS;
+BENCHMARK(InputLineCommandAndRepaint)->INPUT_LINE_LENGTHS;
+BENCHMARK(InputLineRepaint)->INPUT_LINE_LENGTHS;
+BENCHMARK(InputLinePlainCommand)->INPUT_LINE_LENGTHS;
+
+} // namespace

@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The input line through the desktop's accessibility bus, with keys from the X server.
+
+Run on a desktop of its own (scripts/desktop-session.sh) with the program:
+
+    input_line_atspi_test.py PATH-TO-velmora
+
+It checks that the line offers its text, caret and selection but no editable text, and that a
+command tells one change of the text, for the range it replaced, and the caret's new place.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+VELMORA = sys.argv[1]
+PATIENCE = 10.0  # seconds at most for the program to react; a loaded machine can be slow
+WINDOW_LEFT, WINDOW_TOP = 306, 192
+
+failures = []
+
+
+def check(what, condition, detail=""):
+    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else ": " + detail))
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds, until=lambda: False):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def find_application(pid):
+    for _ in range(200):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
+                return app
+        time.sleep(0.05)
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def text_of(line):
+    return Atspi.Text.get_text(line, 0, Atspi.Text.get_character_count(line))
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
+
+
+heard = []
+
+
+def on_event(event):
+    if event.source == line:
+        data = event.any_data if isinstance(event.any_data, str) else ""
+        heard.append((event.type, event.detail1, event.detail2, data))
+
+
+program = subprocess.Popen([VELMORA], env=dict(os.environ, LC_ALL="C"))
+try:
+    app = find_application(program.pid)
+    check("the program is on the accessibility bus", app is not None)
+    if app is None:
+        sys.exit(1)
+    # The input line is the first text in the window, and the one that is read-only.
+    texts = [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT]
+    line = texts[0] if texts else None
+    check("the window has text lines", line is not None)
+    if line is None:
+        sys.exit(1)
+    states = line.get_state_set()
+    check("the input line is read-only", states.contains(Atspi.StateType.READ_ONLY))
+    check("the input line is not editable", not states.contains(Atspi.StateType.EDITABLE))
+    interfaces = line.get_interfaces()
+    check("the input line offers its text", "Text" in interfaces, str(interfaces))
+    check("the input line offers no editable text", "EditableText" not in interfaces,
+          str(interfaces))
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:text-changed:insert", "object:text-changed:delete",
+                 "object:text-caret-moved"):
+        listener.register(kind)
+
+    # Into the input line with the mouse, then "2+3" by the keys.
+    subprocess.run(["xdotool", "mousemove", str(WINDOW_LEFT + 160), str(WINDOW_TOP + 20),
+                    "click", "1"], check=True)
+    key("2", "KP_Add", "3")
+    check("keys compose the line", pump(PATIENCE, lambda: text_of(line) == "2+3"), text_of(line))
+    check("the caret follows", Atspi.Text.get_caret_offset(line) == 3,
+          str(Atspi.Text.get_caret_offset(line)))
+
+    # Assistive technology cannot write the line either, whatever it asks for.
+    for attempt in (lambda: Atspi.EditableText.set_text_contents(line, "999"),
+                    lambda: Atspi.EditableText.insert_text(line, 0, "9", 1),
+                    lambda: Atspi.EditableText.delete_text(line, 0, 1)):
+        try:
+            attempt()
+        except GLib.Error:
+            pass
+    pump(0.5)
+    check("the bus cannot write the line", text_of(line) == "2+3", text_of(line))
+
+    heard.clear()
+    key("KP_Multiply")
+    pump(PATIENCE, lambda: any(kind == "object:text-caret-moved" and at == 4
+                               for kind, at, _, _ in heard))
+    changes = [event for event in heard if event[0].startswith("object:text-changed")]
+    check("one change of the text for one command",
+          changes == [("object:text-changed:insert", 3, 1, "*")], str(heard))
+    check("the caret's new place is told",
+          ("object:text-caret-moved", 4, 0, "") in heard, str(heard))
+
+    key("shift+Home")
+    pump(PATIENCE, lambda: Atspi.Text.get_n_selections(line) == 1)
+    selection = Atspi.Text.get_selection(line, 0) if Atspi.Text.get_n_selections(line) else None
+    check("Shift+Home selects to the start",
+          selection is not None and (selection.start_offset, selection.end_offset) == (0, 4),
+          str(selection and (selection.start_offset, selection.end_offset)))
+
+    key("Escape")
+    try:
+        status = program.wait(timeout=PATIENCE)
+    except subprocess.TimeoutExpired:
+        status = None
+    check("Esc ends the program with status 0", status == 0, str(status))
+finally:
+    if program.poll() is None:
+        program.kill()
+        program.wait()
+
+print(f"{len(failures)} failed" if failures else "all passed")
+sys.exit(1 if failures else 0)

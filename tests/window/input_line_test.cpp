@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The input line widget: caret keys (and the result line's, which must agree), the view over a
+// long line, the mouse, focus, painting and copying; offscreen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/calc.h"
+#include "app/input_line.h"
+#include "app/single_byte.h"
+#include "app/widgets.h"
+
+namespace {
+
+using calc::InputLine;
+using calc::ResultLine;
+
+// A window with the two lines alone, at the window's own size and font.
+struct TwoLines {
+    TwoLines() {
+        window.setFont(calc::DesignFont(calc::Typeface::SansSerif, 11));
+        input = new InputLine(&window);
+        input->setGeometry(10, 10, 311, 21);
+        result = new ResultLine(&window);
+        result->setGeometry(10, 36, 311, 21);
+        window.resize(329, 70);
+        window.show();
+        window.activateWindow();
+        ready = QTest::qWaitForWindowActive(&window);
+        input->setFocus(Qt::MouseFocusReason);
+    }
+
+    QWidget window;
+    InputLine *input = nullptr;
+    ResultLine *result = nullptr;
+    bool ready = false;
+};
+
+struct Ends {
+    int anchor;
+    int active;
+    bool operator==(const Ends &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Ends &ends) {
+    return out << "anchor " << ends.anchor << ", active " << ends.active;
+}
+
+Ends EndsOf(const InputLine &line) {
+    return {line.Anchor(), line.cursorPosition()};
+}
+
+Ends EndsOf(const ResultLine &line) {
+    const int active = line.cursorPosition();
+    if (!line.hasSelectedText())
+        return {active, active};
+    const int start = line.selectionStart();
+    return {start == active ? line.selectionEnd() : start, active};
+}
+
+struct CaretKeyCase {
+    const char *name;
+    Ends before;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Ends after;
+};
+
+void PrintTo(const CaretKeyCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class CaretKeys : public testing::TestWithParam<CaretKeyCase> { };
+
+constexpr const char *Expression = "sin(30)+12.5"; // 12 characters
+
+// Both lines take the same key from the same place to the same place.
+TEST_P(CaretKeys, MoveBothLinesAlike) {
+    const CaretKeyCase &row = GetParam();
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+
+    lines.input->setText(QString::fromLatin1(Expression));
+    lines.input->Select(row.before.anchor, row.before.active);
+    QTest::keyClick(lines.input, row.key, row.modifiers);
+    EXPECT_EQ(EndsOf(*lines.input), row.after) << "input line";
+
+    lines.result->setFocus(Qt::MouseFocusReason);
+    lines.result->setText(QString::fromLatin1(Expression));
+    lines.result->setSelection(row.before.anchor, row.before.active - row.before.anchor);
+    QTest::keyClick(lines.result, row.key, row.modifiers);
+    EXPECT_EQ(EndsOf(*lines.result), row.after) << "result line";
+}
+
+constexpr auto Shift = Qt::ShiftModifier;
+constexpr auto Ctrl = Qt::ControlModifier;
+constexpr auto None = Qt::NoModifier;
+
+INSTANTIATE_TEST_SUITE_P(Lines, CaretKeys,
+    testing::Values(CaretKeyCase{"left", {5, 5}, Qt::Key_Left, None, {4, 4}},
+        CaretKeyCase{"right", {5, 5}, Qt::Key_Right, None, {6, 6}},
+        CaretKeyCase{"up_as_left", {5, 5}, Qt::Key_Up, None, {4, 4}},
+        CaretKeyCase{"down_as_right", {5, 5}, Qt::Key_Down, None, {6, 6}},
+        CaretKeyCase{"left_stops_at_the_start", {0, 0}, Qt::Key_Left, None, {0, 0}},
+        CaretKeyCase{"down_stops_at_the_end", {12, 12}, Qt::Key_Down, None, {12, 12}},
+        CaretKeyCase{"numeric_pad_left", {5, 5}, Qt::Key_Left, Qt::KeypadModifier, {4, 4}},
+        CaretKeyCase{"shift_left_selects", {5, 5}, Qt::Key_Left, Shift, {5, 4}},
+        CaretKeyCase{"shift_up_selects", {5, 5}, Qt::Key_Up, Shift, {5, 4}},
+        CaretKeyCase{"shift_down_selects", {5, 5}, Qt::Key_Down, Shift, {5, 6}},
+        CaretKeyCase{"shift_right_shrinks", {2, 6}, Qt::Key_Left, Shift, {2, 5}},
+        CaretKeyCase{"left_collapses_to_the_start", {2, 6}, Qt::Key_Left, None, {2, 2}},
+        CaretKeyCase{"right_collapses_to_the_end", {6, 2}, Qt::Key_Right, None, {6, 6}},
+        CaretKeyCase{"ctrl_right_over_a_name", {0, 0}, Qt::Key_Right, Ctrl, {3, 3}},
+        CaretKeyCase{"ctrl_right_over_a_bracket", {3, 3}, Qt::Key_Right, Ctrl, {4, 4}},
+        CaretKeyCase{"ctrl_right_over_digits", {4, 4}, Qt::Key_Right, Ctrl, {6, 6}},
+        CaretKeyCase{"ctrl_right_over_signs", {6, 6}, Qt::Key_Right, Ctrl, {8, 8}},
+        CaretKeyCase{"ctrl_right_to_the_point", {8, 8}, Qt::Key_Right, Ctrl, {10, 10}},
+        CaretKeyCase{"ctrl_right_at_the_end", {12, 12}, Qt::Key_Right, Ctrl, {12, 12}},
+        CaretKeyCase{"ctrl_left_over_signs", {8, 8}, Qt::Key_Left, Ctrl, {6, 6}},
+        CaretKeyCase{"ctrl_left_into_the_number", {12, 12}, Qt::Key_Left, Ctrl, {11, 11}},
+        CaretKeyCase{"ctrl_left_over_a_name", {3, 3}, Qt::Key_Left, Ctrl, {0, 0}},
+        CaretKeyCase{"ctrl_left_from_a_selection", {2, 6}, Qt::Key_Left, Ctrl, {4, 4}},
+        CaretKeyCase{
+            "ctrl_shift_right_selects_a_word", {0, 0}, Qt::Key_Right, Ctrl | Shift, {0, 3}},
+        CaretKeyCase{"ctrl_shift_left_selects_a_word", {6, 6}, Qt::Key_Left, Ctrl | Shift, {6, 4}},
+        CaretKeyCase{"home", {5, 5}, Qt::Key_Home, None, {0, 0}},
+        CaretKeyCase{"end", {5, 5}, Qt::Key_End, None, {12, 12}},
+        CaretKeyCase{"ctrl_home", {5, 5}, Qt::Key_Home, Ctrl, {0, 0}},
+        CaretKeyCase{"ctrl_end", {5, 5}, Qt::Key_End, Ctrl, {12, 12}},
+        CaretKeyCase{"shift_home_selects", {5, 5}, Qt::Key_Home, Shift, {5, 0}},
+        CaretKeyCase{"shift_end_selects", {5, 5}, Qt::Key_End, Shift, {5, 12}},
+        CaretKeyCase{"ctrl_shift_home_selects", {5, 5}, Qt::Key_Home, Ctrl | Shift, {5, 0}},
+        CaretKeyCase{"ctrl_shift_end_selects", {5, 5}, Qt::Key_End, Ctrl | Shift, {5, 12}},
+        CaretKeyCase{"home_drops_a_selection", {2, 6}, Qt::Key_Home, None, {0, 0}}),
+    [](const testing::TestParamInfo<CaretKeyCase> &info) { return std::string(info.param.name); });
+
+// The line edit's calls that the driver and the tests use, over the single-byte text.
+TEST(InputLine, BehavesAsALineEditForItsCallers) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    line.setText(QStringLiteral("2+3"));
+    EXPECT_EQ(EndsOf(line), (Ends{3, 3})) << "setText puts the caret at the end";
+    line.setSelection(3, -2);
+    EXPECT_EQ(EndsOf(line), (Ends{3, 1})) << "a negative length selects leftwards";
+    EXPECT_EQ(line.selectionStart(), 1);
+    EXPECT_EQ(line.selectionLength(), 2);
+    EXPECT_EQ(line.selectedText(), QStringLiteral("+3"));
+
+    line.WriteText("2+3");
+    EXPECT_EQ(EndsOf(line), (Ends{3, 1})) << "an equal text keeps the selection";
+    line.ResetText("2+3");
+    EXPECT_EQ(EndsOf(line), (Ends{0, 0})) << "a reset drops it, even for an equal text";
+    line.Select(1, 2);
+    line.WriteText("2+4");
+    EXPECT_EQ(EndsOf(line), (Ends{0, 0})) << "a different text puts the caret at 0";
+    line.setCursorPosition(-1);
+    EXPECT_EQ(line.cursorPosition(), 0);
+    line.setCursorPosition(99);
+    EXPECT_EQ(line.cursorPosition(), 3) << "past the end is the end";
+    EXPECT_EQ(line.selectionStart(), -1) << "no selection";
+
+    // The code page's upper half both ways.
+    line.setText(QString::fromUtf8("2+Ж№"));
+    EXPECT_EQ(line.Bytes(), "2+\xC6\xB9");
+    EXPECT_EQ(line.text(), QString::fromUtf8("2+Ж№"));
+}
+
+// The line cannot be typed into, by keys, an input method or a drop.
+TEST(InputLine, RefusesTyping) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    line.setText(QStringLiteral("12"));
+    line.setCursorPosition(1);
+    for (const Qt::Key key :
+        {Qt::Key_A, Qt::Key_5, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space, Qt::Key_V})
+        QTest::keyClick(&line, key);
+    QTest::keyClick(&line, Qt::Key_V, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(&line, &commit);
+    EXPECT_EQ(line.Bytes(), "12");
+    EXPECT_EQ(EndsOf(line), (Ends{1, 1}));
+    EXPECT_FALSE(line.acceptDrops());
+    EXPECT_FALSE(line.testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// A million characters: the view follows the caret, and only its characters are measured.
+TEST(InputLine, ViewFollowsTheCaretOnALongLine) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    std::string text;
+    while (text.size() < 1000000)
+        text += "sin(12)+";
+    line.ResetText(text);
+    EXPECT_EQ(line.FirstVisible(), 0);
+    EXPECT_LT(line.VisibleEnd(), 200) << "a view of the start shows a few dozen characters";
+
+    QTest::keyClick(&line, Qt::Key_End);
+    EXPECT_EQ(line.VisibleEnd(), line.Length());
+    EXPECT_GT(line.FirstVisible(), line.Length() - 200);
+    EXPECT_LE(line.XOfPosition(line.cursorPosition()), line.width());
+
+    // Moving left inside the view keeps it; past its left edge, the view starts at the caret.
+    const int first = line.FirstVisible();
+    QTest::keyClick(&line, Qt::Key_Left);
+    EXPECT_EQ(line.FirstVisible(), first);
+    line.setCursorPosition(first);
+    QTest::keyClick(&line, Qt::Key_Left);
+    EXPECT_EQ(line.FirstVisible(), first - 1);
+
+    // Moving right past the right edge scrolls by what is needed.
+    line.setCursorPosition(500000);
+    const int start = line.FirstVisible();
+    const int end = line.VisibleEnd();
+    EXPECT_GT(start, 499800);
+    EXPECT_GE(end, 500000);
+    line.setCursorPosition(end + 1);
+    EXPECT_GT(line.FirstVisible(), start);
+    EXPECT_LE(line.XOfPosition(line.cursorPosition()), line.width());
+
+    QTest::keyClick(&line, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(line.FirstVisible(), 0);
+}
+
+// The advances of the table add up to what the font lays out for the same characters, so the
+// caret and the selection stand where the glyphs are drawn.
+TEST(InputLine, CharacterTableMatchesTheFontsLayout) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    std::string all;
+    for (int c = 1; c < 0x100; ++c)
+        all += static_cast<char>(c);
+    for (std::size_t from = 0; from < all.size(); from += 32) {
+        const std::string piece = all.substr(from, 32);
+        SCOPED_TRACE("from character " + std::to_string(from + 1));
+        line.ResetText(piece);
+        const qreal table = line.XOfPosition(line.Length()) - line.XOfPosition(0);
+        const qreal layout
+            = QFontMetricsF(line.font()).horizontalAdvance(calc::FromSingleByte(piece));
+        EXPECT_NEAR(table, layout, 0.01);
+    }
+}
+
+QPoint PointOf(const InputLine &line, int position) {
+    return QPointF(line.XOfPosition(position), line.height() / 2.0).toPoint();
+}
+
+// A click puts the caret, a drag selects, Shift+click extends, a double click selects a word.
+TEST(InputLine, MouseSelects) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    line.setText(QString::fromLatin1(Expression));
+    lines.result->setFocus(Qt::TabFocusReason);
+
+    QTest::mouseClick(&line, Qt::LeftButton, {}, PointOf(line, 4));
+    EXPECT_TRUE(line.hasFocus());
+    EXPECT_EQ(EndsOf(line), (Ends{4, 4})) << "entering by the mouse selects nothing";
+
+    QTest::mousePress(&line, Qt::LeftButton, {}, PointOf(line, 8));
+    QTest::mouseMove(&line, PointOf(line, 2));
+    QTest::mouseRelease(&line, Qt::LeftButton, {}, PointOf(line, 2));
+    EXPECT_EQ(EndsOf(line), (Ends{8, 2}));
+
+    QTest::mouseClick(&line, Qt::LeftButton, Qt::ShiftModifier, PointOf(line, 11));
+    EXPECT_EQ(EndsOf(line), (Ends{8, 11}));
+
+    const struct {
+        int at;
+        Ends word;
+    } words[] = {{5, {4, 6}}, {1, {0, 3}}, {3, {3, 4}}, {9, {8, 10}}};
+    for (const auto &row : words) {
+        SCOPED_TRACE(row.at);
+        // A quarter into the character: a double click selects the word of the position
+        // nearest to the mouse, as a line edit's does.
+        const qreal left = line.XOfPosition(row.at);
+        const qreal right = line.XOfPosition(row.at + 1);
+        const QPoint point = QPointF(left + (right - left) / 4, line.height() / 2.0).toPoint();
+        QTest::mouseDClick(&line, Qt::LeftButton, {}, point);
+        EXPECT_EQ(EndsOf(line), row.word);
+    }
+}
+
+// Tab into the line selects all of it; leaving keeps the selection, hidden, and the caret goes.
+TEST(InputLine, FocusSelectsAndHides) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    line.setText(QStringLiteral("12+34"));
+    line.Select(1, 3);
+    const QImage focused = line.grab().toImage();
+
+    lines.result->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(EndsOf(line), (Ends{1, 3})) << "the selection stays for the next command";
+    const QImage unfocused = line.grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    line.deselect();
+    EXPECT_EQ(line.grab().toImage(), unfocused) << "an unfocused line shows no selection";
+    line.Select(1, 3);
+
+    QTest::keyClick(lines.result, Qt::Key_Tab);
+    ASSERT_TRUE(line.hasFocus());
+    EXPECT_EQ(EndsOf(line), (Ends{0, 5}));
+}
+
+// The caret shows while the line has the focus and blinks at the system's rate.
+TEST(InputLine, CaretBlinks) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    line.setText(QStringLiteral("12+34"));
+    line.setCursorPosition(2);
+    const QImage shown = line.grab().toImage();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    ASSERT_GT(flash, 0);
+    QTest::qWait(flash / 2 + flash / 4);
+    const QImage hidden = line.grab().toImage();
+    EXPECT_NE(shown, hidden);
+    line.setCursorPosition(3);
+    EXPECT_NE(line.grab().toImage(), hidden) << "a caret move shows the caret at once";
+    lines.result->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = line.grab().toImage();
+    line.setCursorPosition(2);
+    EXPECT_EQ(line.grab().toImage(), unfocused) << "no caret without the focus";
+}
+
+// Ctrl+C puts the selection on the system clipboard, in Unicode.
+TEST(InputLine, CopiesTheSelection) {
+    TwoLines lines;
+    InputLine &line = *lines.input;
+    QGuiApplication::clipboard()->clear();
+    line.ResetText("sin(\xC0)");
+    line.Select(6, 4);
+    QTest::keyClick(&line, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("А)"));
+    line.deselect();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(&line, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"))
+        << "nothing selected, nothing copied";
+}
+
+// The program's write to the result line leaves its caret at 0, as an edit box's text does.
+TEST(ResultLine, CaretAtTheStartWhenTheProgramWritesIt) {
+    calc::TForm1 form([] { return QStringLiteral("."); });
+    form.show();
+    form.Edit1->setText(QStringLiteral("12+34"));
+    form.EnterClick(form.Enter);
+    EXPECT_EQ(form.Edit2->text(), QStringLiteral("46"));
+    EXPECT_EQ(form.Edit2->cursorPosition(), 0);
+    form.Edit2->setCursorPosition(1);
+    form.EnterClick(form.Enter);
+    EXPECT_EQ(form.Edit2->cursorPosition(), 1) << "an equal text changes nothing";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    calc::PrepareApplication();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
