@@ -3,17 +3,15 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 foreach(name input_line input_line_accessible)
     add_executable(velmora_${name}_tests ${CMAKE_CURRENT_LIST_DIR}/${name}_test.cpp)
-    target_link_libraries(velmora_${name}_tests PRIVATE velmora_window Qt6::Test GTest::gtest)
+    target_link_libraries(velmora_${name}_tests PRIVATE velmora_window_test_main Qt6::Test)
     set_target_properties(velmora_${name}_tests PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(velmora_${name}_tests
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
 endforeach()
 
-# Through the desktop's accessibility bus, on a desktop of the project's own where there is one.
-if(EXISTS ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh)
-    add_test(NAME accessibility.atspi_input_line
-             COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
-                     ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
-    set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)
-endif()
+# Through the desktop's accessibility bus, on a desktop of the project's own.
+add_test(NAME accessibility.atspi_input_line
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+                 ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
+set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/input_line_accessible.h"
 
@@ -200,12 +199,3 @@ TEST_F(InputLineAccessible, TellsTheSelection) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
