@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     clang libclang-rt-14-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
+    tigervnc-standalone-server x11-xkb-utils xkb-data
     fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     clang-format git

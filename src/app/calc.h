@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,11 @@
 #include "keyboard/form_key_down.h"
 
 class QLineEdit;
+class QKeyEvent;
 
 namespace calc {
+
+class X11KeyPreview;
 
 // The input line, the result line and the availability-switched keys of a TForm1, seen through
 // the interfaces of the commands and of the "=" command.
@@ -90,12 +94,16 @@ private:
     void Close() override;
 
     void ReadDecimalSeparator();
+    bool HasKeyboardFocus() const;
+    bool SendLatinShortcut(QObject *watched, const QKeyEvent &event);
 
     WindowLine line{*this};
     SeparatorSource separatorSource;
     QString decimalSeparator = QStringLiteral(".");
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
+    std::unique_ptr<X11KeyPreview> x11Keys;
+    bool sendingShortcut = false;
 };
 
 // The one window, once it is created.

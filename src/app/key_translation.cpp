@@ -1,10 +1,11 @@
-// Qt key events to virtual-key codes: by X key code and key symbol, by the native virtual key
-// on Windows, or by Qt's key read as a US keyboard.
+// Qt key events to virtual-key codes: by key code and key symbol on X11 and Wayland, by the
+// native virtual key on Windows, or by Qt's key read as a US keyboard.
 #include "app/key_translation.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "keyboard/layout_keys.h"
 #include "keyboard/virtual_keys.h"
 
 namespace calc {
@@ -27,61 +28,13 @@ constexpr std::uint16_t VkOemMinus = KeyCode(VirtualKey::Minus);
 constexpr std::uint16_t VkOemPeriod = KeyCode(VirtualKey::Period);
 constexpr std::uint16_t VkOemSlash = KeyCode(VirtualKey::Slash);
 
-// X key codes of the US keyboard's letter keys, for layouts whose letters are not Latin.
-struct KeycodeLetter {
-    quint32 keycode;
-    char letter;
-};
-// clang-format off
-constexpr KeycodeLetter UsLetterKeys[] = {
-    {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'},
-    {31, 'I'}, {32, 'O'}, {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'},
-    {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'}, {46, 'L'}, {52, 'Z'}, {53, 'X'},
-    {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
-};
-// clang-format on
-
-std::uint16_t FromX11(quint32 keycode, quint32 keysym) {
-    // The main digit row and the "-", "=", "," ,"." and "/" keys by their place.
-    if (keycode >= 10 && keycode <= 18)
-        return static_cast<std::uint16_t>('1' + (keycode - 10));
-    switch (keycode) {
-    case 19: return '0';
-    case 20: return VkOemMinus;
-    case 21: return VkOemPlus;
-    case 59: return VkOemComma;
-    case 60: return VkOemPeriod;
-    case 61: return VkOemSlash;
-    default: break;
-    }
-    // The numeric pad by its key symbol: with Num Lock off its keys are arrows and the like.
-    if (keysym >= 0xFFB0 && keysym <= 0xFFB9)
-        return static_cast<std::uint16_t>(VkNumpad0 + (keysym - 0xFFB0));
-    switch (keysym) {
-    case 0xFFAA: return VkMultiply;
-    case 0xFFAB: return VkAdd;
-    case 0xFFAD: return VkSubtract;
-    case 0xFFAE: // KP_Decimal
-    case 0xFFAC: // KP_Separator, the decimal key of some layouts
-        return VkDecimal;
-    case 0xFFAF: return VkDivide;
-    case 0xFF8D: // KP_Enter
-    case 0xFF0D: return VkReturn;
-    case 0xFF1B: return VkEscape;
-    case 0xFF08: return VkBack;
-    case 0xFF9F: // KP_Delete
-    case 0xFFFF: return VkDelete;
-    default: break;
-    }
-    if (keysym >= 'a' && keysym <= 'z')
-        return static_cast<std::uint16_t>(keysym - 'a' + 'A');
-    if (keysym >= 'A' && keysym <= 'Z')
-        return static_cast<std::uint16_t>(keysym);
-    for (const auto &key : UsLetterKeys) {
-        if (key.keycode == keycode)
-            return static_cast<std::uint16_t>(key.letter);
-    }
-    return 0;
+// A key press told by its key code and the symbol it gave, with no keymap to ask: the symbol
+// stands for the level that Shift selects, and a letter of another alphabet marks a group that
+// keeps the US places.
+std::uint16_t FromKeySymbol(quint32 keycode, quint32 keysym, bool shift) {
+    LayoutKey key{keycode, keysym, shift ? 0 : keysym, shift ? keysym : 0};
+    const bool latin = keysym < 0x100 || keysym >= 0xFD00;
+    return VirtualKeyOf(key, latin ? GroupScript::Latin : GroupScript::Other);
 }
 
 struct QtKey {
@@ -165,9 +118,25 @@ TranslatedKey TranslateKey(const QKeyEvent &event) {
     if (event.nativeVirtualKey() != 0)
         return {static_cast<std::uint16_t>(event.nativeVirtualKey()), shift};
 #endif
-    if (event.nativeScanCode() != 0 && QGuiApplication::platformName() == QLatin1String("xcb"))
-        return {FromX11(event.nativeScanCode(), event.nativeVirtualKey()), shift};
+    const QString platform = QGuiApplication::platformName();
+    if (event.nativeScanCode() != 0
+        && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))))
+        return {
+            FromKeySymbol(event.nativeScanCode(), event.nativeVirtualKey(), shift.shift), shift};
     return FromQtKey(event, shift);
+}
+
+Qt::Key LatinShortcutKey(const QKeyEvent &event) {
+    const int key = event.key();
+    // Qt gives Ctrl with a letter key the Latin letter of another group when the layout has
+    // one; only a layout without any Latin group leaves the letter of its own alphabet.
+    if (!event.modifiers().testFlag(Qt::ControlModifier) || event.nativeScanCode() == 0
+        || key < 0x100 || key >= Qt::Key_Escape)
+        return Qt::Key_unknown;
+    const std::uint16_t code = VirtualKeyOf({event.nativeScanCode(), 0, 0, 0}, GroupScript::Other);
+    if (code < 'A' || code > 'Z')
+        return Qt::Key_unknown;
+    return static_cast<Qt::Key>(Qt::Key_A + (code - 'A'));
 }
 
 } // namespace calc

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Types into the real calculator by X key code, as the physical keys of a keyboard do, on an X
+# server whose layout really switches (Xtigervnc; Xvfb keeps the US keymap whatever setxkbmap
+# says), and reads the input line back through the system clipboard after each row of the
+# table below. One window serves every row, so each change of layout happens while it is open.
+set -euo pipefail
+
+velmora=${1:?usage: layout-test.sh PATH-TO-velmora}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xtigervnc -displayfd 3 -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 \
+    3>"$work/display" >"$work/x.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xtigervnc did not start"; cat "$work/x.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+setxkbmap -layout us
+export QT_QPA_PLATFORM=xcb LC_ALL=C
+unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
+"$velmora" >"$work/velmora.log" 2>&1 &
+pids+=($!)
+window=""
+for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+done
+[ -n "$window" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
+sleep 0.3
+
+# A click at the centre of a control given by its place in the window.
+click() { xdotool mousemove $((306 + $1 + $3 / 2)) $((192 + $2 + $4 / 2)) click 1; sleep 0.05; }
+edit1() { click 10 10 311 21; }
+edit2() { click 10 36 311 21; }
+clear_line() { click 10 66 43 25; edit1; }
+# Keys by X key code; "shift+N" and "ctrl+N" hold the modifier. "edit1" and "edit2" click into
+# a line first, "numlock" presses Num Lock.
+type_keys() {
+    for chord in "$@"; do
+        case $chord in
+        edit1) edit1 ;;
+        edit2) edit2 ;;
+        numlock) xdotool key 77 ;;
+        *) xdotool key "$chord" ;;
+        esac
+    done
+    sleep 0.15
+}
+# The input line's text: selected from the end to the start and copied with Ctrl and the key
+# at the US place of C, under the layout of the moment. A clipboard that no copy took over
+# answers with nothing.
+input_line() {
+    xclip -selection clipboard -loops 1 -i /dev/null
+    edit1
+    xdotool key End shift+Home ctrl+54
+    sleep 0.2
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+layout() { # LAYOUTS[:OPTION]
+    setxkbmap -option "" -layout "${1%%:*}" ${1#*:} 2>/dev/null ||
+        setxkbmap -option "" -layout "${1%%:*}"
+    [ "${1#*:}" != "$1" ] && setxkbmap -option "" -option "${1#*:}" -layout "${1%%:*}"
+    sleep 0.2
+}
+
+passes=0
+failures=0
+check() { # what expected actual
+    if [ "$2" == "$3" ]; then echo "ok: $1"; passes=$((passes + 1)); else echo "FAILED: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+}
+
+# Num Lock on for the table: the numeric pad's 1 must type a 1.
+clear_line
+type_keys 87
+if [ "$(input_line)" != "1" ]; then
+    clear_line
+    type_keys numlock
+fi
+
+# layout | keys typed on a cleared input line, the key under test last | input line | why
+while IFS='|' read -r lay keys expected why; do
+    lay=$(echo $lay)
+    [ -z "$lay" ] || [ "${lay:0:1}" == "#" ] && continue
+    expected=$(echo $expected)
+    layout "$lay"
+    clear_line
+    # shellcheck disable=SC2086
+    type_keys $keys
+    check "$lay: $(echo $why)" "$expected" "$(input_line)"
+done <<'TABLE'
+# The US layout: what works today keeps working.
+us | 14 20                   | 5-      | the "-" key subtracts
+us | 14 shift+21             | 5+      | Shift with the "=" key adds
+us | 14 21                   | 5       | the "=" key alone does nothing
+us | 10 60                   | 1.      | the "." key is the decimal point
+us | 10 61                   | 1       | the "/" key does not divide
+us | 39 31 57 shift+18 12 shift+19 | sin(3) | letters by their keycaps, "(" and ")"
+us | shift+13 41 41          | $FF     | Shift+4 begins a hexadecimal literal
+us | shift+14 10 19 10 86    | %101+   | Shift+5 begins a binary literal
+us | 12 shift+15 11          | 3^2     | Shift+6 raises to a power
+us | 87 86 88 63 89 82 83 106 84 91 85 | 1+2*3-4/5.6 | the numeric pad with Num Lock on
+us | 10 numlock 87 86 88 numlock | 1+     | with Num Lock off the pad's digits are caret keys
+# Ukrainian: a Cyrillic group keeps the US places.
+ua | 39 31 57                | sin     | letters by their US places
+ua | 10 60                   | 1.      | the "ю" key at the US "." place is the decimal point
+ua | 10 61                   | 1       | the ".," key at the US "/" place does not
+ua | 14 20 14 shift+21 14    | 5-5+5   | "-" and Shift with the "=" key
+ua | shift+13 41 41          | $FF     | Shift+4 (";") begins a hexadecimal literal
+ua | 12 shift+15 11          | 3^2     | Shift+6 (":") raises to a power
+# German: the punctuation codes follow the characters.
+de | 14 61                   | 5-      | the "-_" key subtracts
+de | 14 20                   | 5       | the "ß?" key does nothing
+de | 14 shift+35             | 5+      | Shift with the "+*~" key adds
+de | 14 35                   | 5       | the "+*~" key alone is the "=" key: nothing
+de | 10 60                   | 1.      | the ".:" key is the decimal point
+de | 10 59                   | 1       | the ",;" key does nothing
+de | 12 shift+15 shift+18 11 shift+19 | 3^(2) | Shift+6, Shift+9 and Shift+0 by their places
+de | 10 91                   | 1.      | the numeric pad's separator is its decimal point
+de | 12 49 11                | 32      | a dead key, then 2: the 2 reaches the handler
+de | 12 edit2 49 11 edit1    | 32      | the same with the focus in the result line
+# French: AZERTY's digits are on the shifted level, its "." on the ";." key.
+fr | 12 shift+15 11          | 3^2     | the digit row by its places, with or without Shift
+fr | 10 59                   | 1.      | the ";." key is the decimal point
+fr | 10 shift+59             | 1.      | with Shift too
+fr | 10 60                   | 1       | the ":/" key does nothing
+fr | 14 20                   | 5       | the ")°" key does nothing
+fr | 14 shift+21 14 15       | 5+56    | Shift with the "=+" key adds; the "-6" key is a 6
+fr | 39 38                   | sq      | letters by their keycaps: the Q of AZERTY
+fr | 12 34 11                | 32      | a dead "^", then 2: the 2 reaches the handler
+# Two groups, switched by Caps Lock while the window is open.
+us,ua:grp:caps_toggle | 10 66 61 60 66 | 1. | the second group's "/" place does nothing, its "ю" is "."
+TABLE
+
+# Ctrl+C on a layout without a Latin group copies the input line to the system clipboard.
+layout ua
+clear_line
+type_keys 10 86 11
+check "ua: Ctrl+C copies the input line" "1+2" "$(input_line)"
+# ... and in the result line, Ctrl+A and Ctrl+C by their US places.
+type_keys 36
+xclip -selection clipboard -loops 1 -i /dev/null
+edit2
+xdotool key ctrl+38 ctrl+54
+sleep 0.2
+check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(xclip -o -selection clipboard 2>/dev/null || true)"
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
