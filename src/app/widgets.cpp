@@ -83,6 +83,14 @@ void InputLine::inputMethodEvent(QInputMethodEvent *event) {
     event->ignore();
 }
 
+QVariant InputLine::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // No input method composes for this line, so that a dead key or a compose sequence never
+    // swallows the press of the key after it. A line edit says yes even when read-only.
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 void InputLine::timerEvent(QTimerEvent *event) {
     if (event->timerId() != caretTimer.timerId()) {
         QLineEdit::timerEvent(event);
