@@ -6,6 +6,7 @@ packages=(
     cmake g++ make pkg-config
     clang libclang-rt-14-dev
     qt6-base-dev libgl-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev
+    libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     tigervnc-standalone-server x11-xkb-utils xkb-data

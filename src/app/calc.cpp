@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
+#include "app/wayland_keymap.h"
 #include "app/window_description.h"
 #include "app/x11_key_preview.h"
 #include "editing/command_frame.h"
@@ -236,6 +237,8 @@ TForm1::TForm1(SeparatorSource source)
         if (isVisible() && window == winId() && HasKeyboardFocus())
             FormKeyDown(key.code, key.shift);
     });
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        waylandKeymap = WaylandKeymap::Open();
     Form1 = this;
 }
 
@@ -287,7 +290,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
             const auto &keyEvent = *static_cast<QKeyEvent *>(event);
             // The X server's presses have been handled already, as they arrived.
             if (!(x11Keys && keyEvent.nativeScanCode() != 0)) {
-                const TranslatedKey key = TranslateKey(keyEvent);
+                const TranslatedKey key
+                    = TranslateKey(keyEvent, waylandKeymap ? waylandKeymap->Layout() : nullptr);
                 if (key.code != 0)
                     FormKeyDown(key.code, key.shift);
             }

@@ -21,6 +21,7 @@ class QKeyEvent;
 
 namespace calc {
 
+class WaylandKeymap;
 class X11KeyPreview;
 
 // The input line, the result line and the availability-switched keys of a TForm1, seen through
@@ -103,6 +104,7 @@ private:
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
     std::unique_ptr<X11KeyPreview> x11Keys;
+    std::unique_ptr<WaylandKeymap> waylandKeymap;
     bool sendingShortcut = false;
 };
 

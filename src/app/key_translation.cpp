@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "app/xkb_layout.h"
 #include "keyboard/layout_keys.h"
 #include "keyboard/virtual_keys.h"
 
@@ -110,7 +111,7 @@ TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
 
 } // namespace
 
-TranslatedKey TranslateKey(const QKeyEvent &event) {
+TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
     ShiftState shift;
     shift.shift = event.modifiers().testFlag(Qt::ShiftModifier);
     shift.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
@@ -119,10 +120,16 @@ TranslatedKey TranslateKey(const QKeyEvent &event) {
         return {static_cast<std::uint16_t>(event.nativeVirtualKey()), shift};
 #endif
     const QString platform = QGuiApplication::platformName();
-    if (event.nativeScanCode() != 0
-        && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"))))
-        return {
-            FromKeySymbol(event.nativeScanCode(), event.nativeVirtualKey(), shift.shift), shift};
+    const quint32 keycode = event.nativeScanCode();
+    if (keycode != 0
+        && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+        if (!layout)
+            return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shift), shift};
+        const quint32 modifiers = event.nativeModifiers();
+        const std::uint32_t group
+            = layout->GroupGiving(keycode, event.nativeVirtualKey(), modifiers);
+        return {layout->VirtualKey(keycode, group, modifiers), shift};
+    }
     return FromQtKey(event, shift);
 }
 
