@@ -9,7 +9,7 @@ packages=(
     libwayland-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
-    tigervnc-standalone-server x11-xkb-utils xkb-data
+    tigervnc-standalone-server x11-xkb-utils xkb-data weston qt6-wayland wl-clipboard
     fonts-liberation2 fonts-dejavu-core
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     clang-format git

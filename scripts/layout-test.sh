@@ -3,9 +3,16 @@
 # server whose layout really switches (Xtigervnc; Xvfb keeps the US keymap whatever setxkbmap
 # says), and reads the input line back through the system clipboard after each row of the
 # table below. One window serves every row, so each change of layout happens while it is open.
+# With --wayland the calculator runs on a Wayland compositor (weston) in a window of that X
+# server, which passes the server's keys and layout on to its clients.
 set -euo pipefail
 
-velmora=${1:?usage: layout-test.sh PATH-TO-velmora}
+platform=xcb
+if [ "${1:-}" == "--wayland" ]; then
+    platform=wayland
+    shift
+fi
+velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -22,21 +29,52 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 setxkbmap -layout us
-export QT_QPA_PLATFORM=xcb LC_ALL=C
+export LC_ALL=C
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
-"$velmora" >"$work/velmora.log" 2>&1 &
-pids+=($!)
-window=""
+if [ $platform == wayland ]; then
+    export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
+        --height=600 >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+fi
+QT_QPA_PLATFORM=$platform "$velmora" >"$work/velmora.log" 2>&1 &
+velmora_pid=$!
+pids+=($velmora_pid)
+
+# The window's client area on the screen: where the X server shows it, or where weston shows
+# the surface, inside the title bar and frame that the toolkit draws there.
+left=""
+top=""
 for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
+    if [ $platform == xcb ]; then
+        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$window" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            left=$X
+            top=$Y
+        fi
+    else
+        # "position: (103, 183) -> (438, 496)" under the view of the calculator's PID.
+        box=$(timeout 5 weston-debug scene-graph 2>/dev/null |
+            grep -A1 "xdg_toplevel, PID $velmora_pid," | grep -o 'position: .*' | tr -dc '0-9 ' || true)
+        if [ -n "$box" ]; then
+            read -r x0 y0 x1 y1 <<<"$box"
+            frame=$(((x1 - x0 - 329) / 2))
+            left=$((x0 + frame))
+            top=$((y1 - frame - 280))
+        fi
+    fi
+    [ -n "$left" ] && break
     sleep 0.05
 done
-[ -n "$window" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
+[ -n "$left" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
 sleep 0.3
 
 # A click at the centre of a control given by its place in the window.
-click() { xdotool mousemove $((306 + $1 + $3 / 2)) $((192 + $2 + $4 / 2)) click 1; sleep 0.05; }
+click() { xdotool mousemove $((left + $1 + $3 / 2)) $((top + $2 + $4 / 2)) click 1; sleep 0.05; }
 edit1() { click 10 10 311 21; }
 edit2() { click 10 36 311 21; }
 clear_line() { click 10 66 43 25; edit1; }
@@ -54,14 +92,29 @@ type_keys() {
     sleep 0.15
 }
 # The input line's text: selected from the end to the start and copied with Ctrl and the key
-# at the US place of C, under the layout of the moment. A clipboard that no copy took over
-# answers with nothing.
+# at the US place of C, under the layout of the moment. A copy that fails leaves a marker that
+# no row expects.
 input_line() {
-    xclip -selection clipboard -loops 1 -i /dev/null
+    clear_clipboard
     edit1
     xdotool key End shift+Home ctrl+54
     sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || true
+    clipboard
+}
+clear_clipboard() {
+    if [ $platform == xcb ]; then
+        printf '(nothing copied)' | xclip -selection clipboard -loops 1
+    else
+        wl-copy '(nothing copied)' 2>/dev/null
+    fi
+    sleep 0.1
+}
+clipboard() {
+    if [ $platform == xcb ]; then
+        xclip -o -selection clipboard 2>/dev/null || true
+    else
+        timeout 5 wl-paste --no-newline 2>/dev/null || true
+    fi
 }
 layout() { # LAYOUTS[:OPTION]
     setxkbmap -option "" -layout "${1%%:*}" ${1#*:} 2>/dev/null ||
@@ -85,10 +138,16 @@ if [ "$(input_line)" != "1" ]; then
 fi
 
 # layout | keys typed on a cleared input line, the key under test last | input line | why
+# A row marked "x11:" holds on X11 alone: on Wayland no key press reaches the window before
+# the toolkit's input method, which composes for the result line.
 while IFS='|' read -r lay keys expected why; do
     lay=$(echo $lay)
     [ -z "$lay" ] || [ "${lay:0:1}" == "#" ] && continue
     expected=$(echo $expected)
+    if [ "${lay#x11:}" != "$lay" ]; then
+        lay=${lay#x11:}
+        [ $platform == xcb ] || { echo "not on Wayland: $lay: $(echo $why)"; continue; }
+    fi
     layout "$lay"
     clear_line
     # shellcheck disable=SC2086
@@ -124,7 +183,7 @@ de | 10 59                   | 1       | the ",;" key does nothing
 de | 12 shift+15 shift+18 11 shift+19 | 3^(2) | Shift+6, Shift+9 and Shift+0 by their places
 de | 10 91                   | 1.      | the numeric pad's separator is its decimal point
 de | 12 49 11                | 32      | a dead key, then 2: the 2 reaches the handler
-de | 12 edit2 49 11 edit1    | 32      | the same with the focus in the result line
+x11:de | 12 edit2 49 11 edit1 | 32   | the same with the focus in the result line
 # French: AZERTY's digits are on the shifted level, its "." on the ";." key.
 fr | 12 shift+15 11          | 3^2     | the digit row by its places, with or without Shift
 fr | 10 59                   | 1.      | the ";." key is the decimal point
@@ -143,13 +202,14 @@ layout ua
 clear_line
 type_keys 10 86 11
 check "ua: Ctrl+C copies the input line" "1+2" "$(input_line)"
-# ... and in the result line, Ctrl+A and Ctrl+C by their US places.
-type_keys 36
-xclip -selection clipboard -loops 1 -i /dev/null
+# ... and in the result line, Ctrl+A and Ctrl+C by their US places. (On Wayland reading the
+# clipboard took the keyboard focus: a click gives it back.)
+type_keys edit1 36
+clear_clipboard
 edit2
 xdotool key ctrl+38 ctrl+54
 sleep 0.2
-check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(xclip -o -selection clipboard 2>/dev/null || true)"
+check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(clipboard)"
 
-echo "$passes passed, $failures failed"
+echo "$platform: $passes passed, $failures failed"
 [ "$failures" -eq 0 ]
