@@ -289,7 +289,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event) {
         if (watched == (target ? static_cast<QObject *>(target) : this) && HasKeyboardFocus()) {
             const auto &keyEvent = *static_cast<QKeyEvent *>(event);
             // The X server's presses have been handled already, as they arrived.
-            if (!(x11Keys && keyEvent.nativeScanCode() != 0)) {
+            if (!(x11Keys && x11Keys->ReadsKeys() && keyEvent.nativeScanCode() != 0)) {
                 const TranslatedKey key
                     = TranslateKey(keyEvent, waylandKeymap ? waylandKeymap->Layout() : nullptr);
                 if (key.code != 0)

@@ -54,8 +54,6 @@ std::unique_ptr<X11KeyPreview> X11KeyPreview::Install(Handler handler) {
         return nullptr;
     std::unique_ptr<X11KeyPreview> preview(
         new X11KeyPreview(connection, eventBase, std::move(handler)));
-    if (!preview->Layout())
-        return nullptr;
     QCoreApplication::instance()->installNativeEventFilter(preview.get());
     return preview;
 }
@@ -70,8 +68,11 @@ X11KeyPreview::~X11KeyPreview() {
 }
 
 const XkbLayout *X11KeyPreview::Layout() {
-    if (!layout)
+    // Read at the first key press rather than at start-up, and again after a change.
+    if (!layout && readsKeys) {
         layout = ReadLayout(connection);
+        readsKeys = layout != nullptr;
+    }
     return layout.get();
 }
 
@@ -84,8 +85,10 @@ bool X11KeyPreview::nativeEventFilter(const QByteArray &eventType, void *message
         // The toolkit has asked for these on the same connection; a new keyboard or a changed
         // map (setxkbmap) makes the held keymap stale.
         const std::uint8_t xkbType = event->pad0;
-        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify)
+        if (xkbType == XkbNewKeyboardNotify || xkbType == XkbMapNotify) {
             layout.reset();
+            readsKeys = true;
+        }
         return false;
     }
     if (type != XCB_KEY_PRESS)

@@ -27,6 +27,8 @@ public:
     ~X11KeyPreview() override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+    // False once the server's keymap could not be read: the toolkit's key events must serve.
+    bool ReadsKeys() const { return readsKeys; }
 
 private:
     X11KeyPreview(xcb_connection_t *connection, std::uint8_t xkbEventBase, Handler handler);
@@ -36,6 +38,7 @@ private:
     std::uint8_t xkbEventBase;
     Handler handler;
     std::unique_ptr<XkbLayout> layout; // read again after the server announces a new keymap
+    bool readsKeys = true;
 };
 
 } // namespace calc
