@@ -54,15 +54,11 @@ std::unique_ptr<WaylandKeymap> WaylandKeymap::Open() {
     if (!display)
         return nullptr;
     std::unique_ptr<WaylandKeymap> keymap(new WaylandKeymap(display));
+    // The globals, then the seat's capabilities, then the keyboard's keymap arrive while the
+    // event loop runs: start-up does not wait for them.
     keymap->registry = wl_display_get_registry(display);
     wl_registry_add_listener(keymap->registry, &RegistryListener, keymap.get());
-    // The globals, then the seat's capabilities, then the keyboard's keymap.
-    for (int round = 0; round < 3 && !keymap->layout; ++round) {
-        if (wl_display_roundtrip(display) < 0)
-            return nullptr;
-    }
-    if (!keymap->layout)
-        return nullptr;
+    wl_display_flush(display);
     keymap->notifier = new QSocketNotifier(wl_display_get_fd(display), QSocketNotifier::Read);
     keymap->notifier->setParent(keymap.get());
     connect(keymap->notifier, &QSocketNotifier::activated, keymap.get(), &WaylandKeymap::Dispatch);
@@ -117,8 +113,12 @@ void WaylandKeymap::ReadKeymap(std::uint32_t format, int fd, std::uint32_t size)
 }
 
 void WaylandKeymap::Dispatch() {
-    if (wl_display_dispatch(display) < 0)
+    if (wl_display_dispatch(display) < 0) {
         notifier->setEnabled(false);
+        return;
+    }
+    // The requests that the events asked for: the seat, then its keyboard.
+    wl_display_flush(display);
 }
 
 } // namespace calc

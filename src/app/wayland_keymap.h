@@ -19,11 +19,12 @@ class XkbLayout;
 class WaylandKeymap final : public QObject {
     Q_OBJECT
 public:
-    // Null without a compositor that sends a keymap. The keymap follows the compositor's
-    // changes while the object lives.
+    // Null without a compositor. The keymap comes in while the event loop runs and follows the
+    // compositor's changes while the object lives.
     static std::unique_ptr<WaylandKeymap> Open();
     ~WaylandKeymap() override;
 
+    // Null until the compositor has sent a keymap.
     const XkbLayout *Layout() const { return layout.get(); }
 
     // Calls from the compositor.
