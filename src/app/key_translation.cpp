@@ -109,6 +109,12 @@ TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
     return {0, shift};
 }
 
+// X11 and Wayland number the keys alike: the kernel's input code plus 8.
+bool KeycodesOfXkb() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
@@ -119,10 +125,8 @@ TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
     if (event.nativeVirtualKey() != 0)
         return {static_cast<std::uint16_t>(event.nativeVirtualKey()), shift};
 #endif
-    const QString platform = QGuiApplication::platformName();
     const quint32 keycode = event.nativeScanCode();
-    if (keycode != 0
-        && (platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland")))) {
+    if (keycode != 0 && KeycodesOfXkb()) {
         if (!layout)
             return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shift), shift};
         const quint32 modifiers = event.nativeModifiers();
@@ -138,7 +142,7 @@ Qt::Key LatinShortcutKey(const QKeyEvent &event) {
     // Qt gives Ctrl with a letter key the Latin letter of another group when the layout has
     // one; only a layout without any Latin group leaves the letter of its own alphabet.
     if (!event.modifiers().testFlag(Qt::ControlModifier) || event.nativeScanCode() == 0
-        || key < 0x100 || key >= Qt::Key_Escape)
+        || key < 0x100 || key >= Qt::Key_Escape || !KeycodesOfXkb())
         return Qt::Key_unknown;
     const std::uint16_t code = VirtualKeyOf({event.nativeScanCode(), 0, 0, 0}, GroupScript::Other);
     if (code < 'A' || code > 'Z')
