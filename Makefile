@@ -1,27 +1,35 @@
-# The two commands: `make run` builds and starts the calculator, `make test` builds and runs
-# every test, then the sanitized build's tests, the leak check and a short fuzzing run. Both
-# install missing Debian packages first. `make fuzz` fuzzes each target for a minute.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The two commands: `make run` installs what the calculator needs, builds it alone and starts it;
+# `make test` installs what the tests need too, builds everything and runs every test, then the
+# sanitized build's tests, the leak check and a short fuzzing run. `make fuzz` fuzzes each target
+# for a minute.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+CONFIGURE := cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test build deps bench package fuzz
+.PHONY: run test build deps deps-test bench package fuzz
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+deps-test:
+	@scripts/install-deps.sh --test
 
-run: build
+run: deps
+	$(CONFIGURE)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmora
 	$(BUILD_DIR)/bin/velmora
+
+build: deps-test
+	$(CONFIGURE) -DVELMORA_REQUIRE_TESTS=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	scripts/sanitize.sh
 	scripts/fuzz.sh 5
 
-fuzz: deps
+fuzz: deps-test
 	scripts/fuzz.sh 60
 
 bench: build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt 6 window with the calculator's 59 controls and nothing else: the yardstick that the
 // calculator's start-up time and memory are measured against.
 #include <QApplication>

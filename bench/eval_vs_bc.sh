@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times velmora-eval and `bc -l` on the same file of short arithmetic lines, side by side.
 # Usage: bench/eval_vs_bc.sh [VELMORA_EVAL [LINES [MIX]]]
 #   defaults: build/bin/velmora-eval, 1000000 lines, MIX "arithmetic"; MIX "functions" adds a

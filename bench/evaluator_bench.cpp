@@ -1,25 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the "=" command: short expressions (time each) and long sums (text per second).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "evaluator/evaluate_command.h"
+#include "support/text_line.h"
 
 namespace {
 
-class BenchLine final : public calc::EvaluateLine {
-public:
-    explicit BenchLine(std::string input) : input(std::move(input)) { }
-    std::string InputText() const override { return input; }
-    void WriteResultText(const std::string &text) override { result = text; }
-    void SetCaret(int) override { }
-
-    std::string input;
-    std::string result;
-};
-
 void ShortExpression(benchmark::State &state, const char *expression) {
-    BenchLine line(expression);
+    calc::TextLine line(expression);
     for (auto _ : state) {
         calc::RunEvaluateCommand(line, ".");
         benchmark::DoNotOptimize(line.result.data());
@@ -39,7 +30,7 @@ void LongSum(benchmark::State &state) {
     while (sum.size() + 2 < length)
         sum += "1+";
     sum += "1";
-    BenchLine line(sum);
+    calc::TextLine line(sum);
     for (auto _ : state) {
         calc::RunEvaluateCommand(line, ".");
         benchmark::DoNotOptimize(line.result.data());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long input lines: commands, keys, "=" and repaints on up to 100,000 characters, and 10 MB "=".
 #include <benchmark/benchmark.h>
 
@@ -16,20 +17,19 @@
 
 #include "app/application.h"
 #include "app/calc.h"
+#include "app/us_keyboard.h"
 #include "app/widgets.h"
 #include "app/window_description.h"
-#include "editing/command_frame.h"
-#include "editing/plain_line.h"
-#include "evaluator/evaluate_command.h"
-#include "keyboard/form_key_down.h"
 #include "keyboard/virtual_keys.h"
+#include "support/plain_window.h"
+#include "support/text_line.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using calc::VirtualKey;
 
-constexpr int kLongLine = 100000;
+constexpr int LongLineLength = 100000;
 
 // "12+" repeated to the length: every command finds a place to act in it.
 std::string LongLine(std::size_t length) {
@@ -70,43 +70,25 @@ constexpr Action Equals() {
     return {Action::Kind::Enter};
 }
 
-// The plain line model behind the key handler, as the editing tests use it.
-class PlainWindow final : public calc::KeyboardControls, private calc::EvaluateLine {
-public:
-    calc::LineControls &Line() override { return line; }
-    void PerformClick(int tag) override { calc::RunKeypadCommand(line, tag); }
-    void PerformEnterClick() override { calc::RunEvaluateCommand(*this, "."); }
-    void Close() override { }
-
-    void Run(const Action &action) {
-        switch (action.kind) {
-        case Action::Kind::Command: PerformClick(action.tag); break;
-        case Action::Kind::Key:
-            calc::FormKeyDown(*this, calc::KeyCode(action.key), action.shift, clipText);
-            break;
-        case Action::Kind::Enter: PerformEnterClick(); break;
-        }
+// The action on the plain line model behind the window's handlers.
+void RunOnPlainWindow(calc::PlainWindow &model, const Action &action) {
+    switch (action.kind) {
+    case Action::Kind::Command: model.PerformClick(action.tag); break;
+    case Action::Kind::Key: model.PressKey(calc::KeyCode(action.key), action.shift); break;
+    case Action::Kind::Enter: model.PerformEnterClick(); break;
     }
-
-    calc::PlainLine line;
-    std::string clipText;
-
-private:
-    std::string InputText() const override { return line.InputText(); }
-    void WriteResultText(const std::string &text) override { line.WriteResultText(text); }
-    void SetCaret(int caret) override { line.SetCaret(caret); }
-};
+}
 
 void PlainLineAction(benchmark::State &state, Action action) {
     const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
     const int caret = MiddleCaret(text);
-    PlainWindow model;
+    calc::PlainWindow model;
     model.clipText = "sin(2)";
     for (auto _ : state) {
         model.line.Reset(text);
         model.line.Select(caret, caret + action.selection);
         const Clock::time_point start = Clock::now();
-        model.Run(action);
+        RunOnPlainWindow(model, action);
         RecordIteration(state, start);
         benchmark::DoNotOptimize(model.line.Caret());
     }
@@ -147,57 +129,17 @@ calc::TForm1 &Window() {
     return window.Form();
 }
 
-// A key as a US keyboard with Num Lock on sends it to the window.
-struct QtKey {
-    Qt::Key key;
-    QString text;
+// The key event of the action's key, as the US keyboard sends it.
+calc::UsKeyEvent KeyEventOf(const Action &action) {
     Qt::KeyboardModifiers modifiers;
-};
-
-QtKey QtKeyOf(VirtualKey key, calc::ShiftState shift) {
-    Qt::KeyboardModifiers modifiers;
-    if (shift.shift)
+    if (action.shift.shiftHeld)
         modifiers |= Qt::ShiftModifier;
-    if (shift.ctrl)
+    if (action.shift.ctrlHeld)
         modifiers |= Qt::ControlModifier;
-    const auto code = calc::KeyCode(key);
-    if (code >= 'A' && code <= 'Z') {
-        const QChar letter(shift.ctrl ? code - 'A' + 1 : (shift.shift ? code : code - 'A' + 'a'));
-        return {static_cast<Qt::Key>(Qt::Key_A + (code - 'A')), QString(letter), modifiers};
-    }
-    if (code >= calc::KeyCode(VirtualKey::Num0) && code <= calc::KeyCode(VirtualKey::Num9)) {
-        const int digit = code - calc::KeyCode(VirtualKey::Num0);
-        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar('0' + digit)),
-            modifiers | Qt::KeypadModifier};
-    }
-    if (code >= '0' && code <= '9') {
-        static const Qt::Key shifted[] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
-            Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent, Qt::Key_AsciiCircum,
-            Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
-        static const char shiftedText[] = ")!@#$%^&*(";
-        const int digit = code - '0';
-        if (shift.shift)
-            return {shifted[digit], QString(QChar(shiftedText[digit])), modifiers};
-        return {static_cast<Qt::Key>(Qt::Key_0 + digit), QString(QChar(code)), modifiers};
-    }
-    switch (key) {
-    case VirtualKey::NumMultiply: return {Qt::Key_Asterisk, "*", modifiers | Qt::KeypadModifier};
-    case VirtualKey::NumAdd: return {Qt::Key_Plus, "+", modifiers | Qt::KeypadModifier};
-    case VirtualKey::NumSubtract: return {Qt::Key_Minus, "-", modifiers | Qt::KeypadModifier};
-    case VirtualKey::NumDecimal: return {Qt::Key_Period, ".", modifiers | Qt::KeypadModifier};
-    case VirtualKey::NumDivide: return {Qt::Key_Slash, "/", modifiers | Qt::KeypadModifier};
-    case VirtualKey::Minus:
-        return {
-            shift.shift ? Qt::Key_Underscore : Qt::Key_Minus, shift.shift ? "_" : "-", modifiers};
-    case VirtualKey::Equal:
-        return {shift.shift ? Qt::Key_Plus : Qt::Key_Equal, shift.shift ? "+" : "=", modifiers};
-    case VirtualKey::Period:
-        return {shift.shift ? Qt::Key_Greater : Qt::Key_Period, shift.shift ? ">" : ".", modifiers};
-    case VirtualKey::Enter: return {Qt::Key_Return, "\r", modifiers};
-    case VirtualKey::Backspace: return {Qt::Key_Backspace, "\b", modifiers};
-    case VirtualKey::Delete: return {Qt::Key_Delete, "\x7f", modifiers};
-    default: return {Qt::Key_unknown, QString(), modifiers};
-    }
+    const calc::UsKey *key = calc::FindUsKey(action.key);
+    if (key == nullptr)
+        qFatal("a benchmark presses a key the US keyboard table lacks");
+    return calc::MakeUsKeyEvent(*key, modifiers);
 }
 
 void ResetWindowLine(const QString &text, int caret, int selection) {
@@ -216,7 +158,7 @@ void RunInWindow(const Action &action) {
     case Action::Kind::Key: {
         // To the focused input line, as the window system delivers it: the window's key
         // preview and the line's own handling both run. Painting is measured apart.
-        const QtKey key = QtKeyOf(action.key, action.shift);
+        const calc::UsKeyEvent key = KeyEventOf(action);
         QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
         QApplication::sendEvent(QApplication::focusWidget(), &press);
         QKeyEvent release(QEvent::KeyRelease, key.key, key.modifiers, key.text);
@@ -247,7 +189,7 @@ void WindowAction(benchmark::State &state, Action action) {
 
 // One short and one 100,000-character line and two between: each family reports the growth that
 // fits its times, linear where a command copies the line once or a few times.
-#define LINE_LENGTHS RangeMultiplier(10)->Range(100, kLongLine)->UseManualTime()->Complexity()
+#define LINE_LENGTHS RangeMultiplier(10)->Range(100, LongLineLength)->UseManualTime()->Complexity()
 
 // The comparison set: a digit, Back, a template wrapping a selection, deleting a selection,
 // "=", a spelled letter, copy and paste.
@@ -290,7 +232,7 @@ void WindowKeyThroughTheWindowSystem(benchmark::State &state, Action action) {
     const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
     const QString unicode = calc::FromSingleByte(text);
     const int caret = MiddleCaret(text);
-    const QtKey key = QtKeyOf(action.key, action.shift);
+    const calc::UsKeyEvent key = KeyEventOf(action);
     for (auto _ : state) {
         ResetWindowLine(unicode, caret, action.selection);
         QCoreApplication::processEvents();
@@ -308,17 +250,6 @@ BENCHMARK_CAPTURE(
 
 // The evaluator alone on lines up to 10 MB: a sum, products of function values, and nested
 // parentheses closed at once.
-class EvaluateLine final : public calc::EvaluateLine {
-public:
-    explicit EvaluateLine(std::string text) : text(std::move(text)) { }
-    std::string InputText() const override { return text; }
-    void WriteResultText(const std::string &newText) override { result = newText; }
-    void SetCaret(int) override { }
-
-    std::string text;
-    std::string result;
-};
-
 std::string Repeated(const std::string &piece, std::size_t length) {
     std::string text;
     text.reserve(length + piece.size());
@@ -329,13 +260,13 @@ std::string Repeated(const std::string &piece, std::size_t length) {
 }
 
 void EvaluatorOnALongLine(benchmark::State &state, const char *piece) {
-    EvaluateLine line(Repeated(piece, static_cast<std::size_t>(state.range(0))));
+    calc::TextLine line(Repeated(piece, static_cast<std::size_t>(state.range(0))));
     for (auto _ : state) {
         calc::RunEvaluateCommand(line, ".");
         benchmark::DoNotOptimize(line.result.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
-        * static_cast<std::int64_t>(line.text.size()));
+        * static_cast<std::int64_t>(line.input.size()));
     state.SetComplexityN(state.range(0));
 }
 #define TEXT_LENGTHS                                                                               \
@@ -359,7 +290,7 @@ bool RegisterSweeps() {
                 + "/selection:" + std::to_string(selection);
             benchmark::RegisterBenchmark(name.c_str(),
                 [selected](
-                    benchmark::State &state) { RunWindowAction(state, selected, kLongLine); })
+                    benchmark::State &state) { RunWindowAction(state, selected, LongLineLength); })
                 ->Iterations(5)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
@@ -384,10 +315,11 @@ bool RegisterSweeps() {
     chords.push_back(KeyPress(VirtualKey::C, {false, true}, 5));
     chords.push_back(KeyPress(VirtualKey::X, {false, true}, 5));
     for (const Action &chord : chords) {
-        const std::string name = std::string("WindowEveryKey/") + (chord.shift.ctrl ? "Ctrl+" : "")
-            + (chord.shift.shift ? "Shift+" : "") + "vk" + std::to_string(calc::KeyCode(chord.key));
+        const std::string name = std::string("WindowEveryKey/")
+            + (chord.shift.ctrlHeld ? "Ctrl+" : "") + (chord.shift.shiftHeld ? "Shift+" : "") + "vk"
+            + std::to_string(calc::KeyCode(chord.key));
         benchmark::RegisterBenchmark(name.c_str(),
-            [chord](benchmark::State &state) { RunWindowAction(state, chord, kLongLine); })
+            [chord](benchmark::State &state) { RunWindowAction(state, chord, LongLineLength); })
             ->Iterations(5)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

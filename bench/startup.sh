@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the calculator's start-up time and settled memory against a bare Qt window with the
 # same 59 controls, both started alternately on a virtual X display of our own.
 #
 # Usage: bench/startup.sh [BUILD-DIR] (default: build). RUNS (default 21) sets the number of runs
 # of each program, WARMUP (default 1) the unreported runs of each that fill the caches first,
 # SETTLE_MS (default 1000) how long each program runs after its first frame before its memory is
-# read.
+# read. PLATFORM_THEME names a Qt platform theme for both programs (gtk3 as on GNOME, with
+# GTK_THEME=Adwaita:dark for its dark variant); by default there is none.
 set -euo pipefail
 
 build=${1:-build}
@@ -34,9 +36,14 @@ for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# The plain xcb platform, with no desktop's platform theme (a GTK theme would dominate both).
+# The plain xcb platform, with no desktop's platform theme unless one is asked for (a GTK theme
+# dominates both programs' figures).
 export QT_QPA_PLATFORM=xcb
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
+if [ -n "${PLATFORM_THEME:-}" ]; then
+    export QT_QPA_PLATFORMTHEME=$PLATFORM_THEME
+    echo "platform theme: $PLATFORM_THEME${GTK_THEME:+, GTK_THEME=$GTK_THEME}"
+fi
 
 # One run through the probe; the programs' own output and the probe's complaints go to a log
 # that is shown when a run fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the current X display and measures how long its top-level window takes to
 // be mapped and painted, and how much memory the program holds once it has settled.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: keypad commands, keys, "=", caret moves and selections over a plain line.
 #include <bitset>
 #include <cstddef>
@@ -8,10 +9,8 @@
 #include <string_view>
 
 #include "editing/command_frame.h"
-#include "editing/plain_line.h"
-#include "evaluator/evaluate_command.h"
-#include "keyboard/form_key_down.h"
-#include "result_text.h"
+#include "support/plain_window.h"
+#include "support/result_text.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ namespace {
 // Digits, the point, the operators, the parentheses, the radix prefixes, the hex letters and
 // the letters of the function names and constants (sin cos tg ctg sec cosec abs sqrt ln lg pi
 // exp and the arc functions).
-constexpr std::string_view kInsertedCharacters = "0123456789.+-*/^()$%ABCDEFabceginlopqrstx";
+constexpr std::string_view InsertedCharacters = "0123456789.+-*/^()$%ABCDEFabceginlopqrstx";
 
 // Reads the input front to back; past its end every read is 0.
 class Reader {
@@ -43,40 +42,9 @@ private:
     std::size_t pos = 0;
 };
 
-// The "=" command sees the same plain line.
-class PlainEvaluateLine final : public calc::EvaluateLine {
-public:
-    explicit PlainEvaluateLine(calc::PlainLine &line) : line(line) { }
-    std::string InputText() const override { return line.InputText(); }
-    void WriteResultText(const std::string &text) override { line.WriteResultText(text); }
-    void SetCaret(int caret) override { line.SetCaret(caret); }
-
-private:
-    calc::PlainLine &line;
-};
-
-// The window's key handler over the plain line: a performed click runs the command of any
-// button, enabled or not; the tags without a button do nothing.
-class PlainKeyboard final : public calc::KeyboardControls {
-public:
-    calc::LineControls &Line() override { return line; }
-    void PerformClick(int tag) override {
-        if (tag >= 0 && tag <= 56 && tag != 18)
-            calc::RunKeypadCommand(line, tag);
-    }
-    void PerformEnterClick() override {
-        PlainEvaluateLine evaluateLine(line);
-        calc::RunEvaluateCommand(evaluateLine, ".");
-    }
-    void Close() override { closed = true; }
-
-    calc::PlainLine line;
-    bool closed = false;
-};
-
 // Lines longer than this end the run: pasting a selection of the whole line doubles it, and the
 // time a step takes grows with the line.
-constexpr std::size_t kLongestLine = 1 << 16;
+constexpr std::size_t LongestLine = 1 << 16;
 
 struct Oracle {
     std::bitset<256> allowed;
@@ -90,9 +58,8 @@ struct Oracle {
     }
 };
 
-void Check(const PlainKeyboard &keyboard, const std::string &clipText, const Oracle &oracle,
-    const char *step) {
-    const calc::PlainLine &line = keyboard.line;
+void Check(const calc::PlainWindow &window, const Oracle &oracle, const char *step) {
+    const calc::PlainLine &line = window.line;
     const int length = static_cast<int>(line.InputText().size());
     const int caret = line.Caret();
     const int selection = line.SelectionLength();
@@ -102,7 +69,7 @@ void Check(const PlainKeyboard &keyboard, const std::string &clipText, const Ora
         Fail("selection ends outside the text after", step);
     if (!oracle.Holds(line.InputText()))
         Fail("a character that nothing inserts, after", step);
-    if (!oracle.Holds(clipText))
+    if (!oracle.Holds(window.clipText))
         Fail("a character that nothing inserts in the clipboard, after", step);
     const std::string &result = line.ResultText();
     if (!result.empty() && !calc::fuzz::IsStatusMessage(result)
@@ -120,11 +87,10 @@ void Check(const PlainKeyboard &keyboard, const std::string &clipText, const Ora
 // initial line held.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     Reader input(data, size);
-    PlainKeyboard keyboard;
-    calc::PlainLine &line = keyboard.line;
-    std::string clipText;
+    calc::PlainWindow window;
+    calc::PlainLine &line = window.line;
     Oracle oracle;
-    for (const char c : kInsertedCharacters)
+    for (const char c : InsertedCharacters)
         oracle.allowed.set(static_cast<unsigned char>(c));
 
     // The initial line and key availability.
@@ -137,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t flags = input.Byte();
     line.SetKeysAvailable(calc::KeyGroup::HexLetters, flags & 1);
     line.SetKeysAvailable(calc::KeyGroup::UpperDigits, flags & 2);
-    Check(keyboard, clipText, oracle, "the start");
+    Check(window, oracle, "the start");
 
-    while (!input.AtEnd() && line.InputText().size() <= kLongestLine) {
+    while (!input.AtEnd() && line.InputText().size() <= LongestLine) {
         const std::uint8_t op = input.Byte();
         const int length = static_cast<int>(line.InputText().size());
         const char *step = "?";
@@ -154,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 3:
         case 4: {
             const calc::ShiftState shift{(op & 0x08) != 0, (op & 0x10) != 0};
-            calc::FormKeyDown(keyboard, input.Byte(), shift, clipText);
+            window.PressKey(input.Byte(), shift);
             step = "a key";
             break;
         }
@@ -172,11 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
         case 7:
-            keyboard.PerformEnterClick();
+            window.PerformEnterClick();
             step = "\"=\"";
             break;
         }
-        Check(keyboard, clipText, oracle, step);
+        Check(window, oracle, step);
     }
     return 0;
 }

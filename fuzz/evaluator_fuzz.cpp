@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the "=" command, the evaluator and the general number format on arbitrary bytes.
 #include <cmath>
 #include <cstddef>
@@ -12,7 +13,8 @@
 #include "evaluator/evaluator.h"
 #include "evaluator/number_format.h"
 #include "evaluator/x87.h"
-#include "result_text.h"
+#include "support/result_text.h"
+#include "support/text_line.h"
 
 namespace {
 
@@ -24,66 +26,30 @@ using calc::fuzz::IsStatusMessage;
     std::abort();
 }
 
-// The x87 control and status words and MXCSR as the caller of an evaluation leaves them.
-struct Environment {
-    std::uint16_t controlWord;
-    std::uint16_t statusWord;
-    std::uint32_t mxcsr;
+using calc::x87::Environment;
+using calc::x87::ReadEnvironment;
 
-    bool operator==(const Environment &) const = default;
-
-    // The condition codes are scratch for every x87 instruction (a load clears C1): the
-    // harness's own call of the format, which passes an extended value, may change them.
-    Environment WithoutConditionCodes() const {
-        return {controlWord, static_cast<std::uint16_t>(statusWord & ~0x4700), mxcsr};
-    }
-};
-
-// The 28-byte x87 environment of fnstenv.
-struct X87Environment {
-    std::uint16_t controlWord;
-    std::uint16_t unused1;
-    std::uint16_t statusWord;
-    std::uint16_t unused2;
-    std::uint32_t rest[5];
-};
-static_assert(sizeof(X87Environment) == 28);
-
-Environment ReadEnvironment() {
-    X87Environment x87;
-    std::uint32_t mxcsr;
-    // fnstenv masks all x87 exceptions as a side effect: load the environment straight back.
-    asm volatile("fnstenv %0\n\t"
-                 "fldenv %0\n\t"
-                 "stmxcsr %1"
-                 : "+m"(x87), "=m"(mxcsr));
-    return {x87.controlWord, x87.statusWord, mxcsr};
+// The condition codes are scratch for every x87 instruction (a load clears C1): the harness's
+// own call of the format, which passes an extended value, may change them.
+Environment WithoutConditionCodes(const Environment &environment) {
+    return {environment.controlWord, static_cast<std::uint16_t>(environment.statusWord & ~0x4700),
+        environment.mxcsr};
 }
 
 // Every exception stays masked, so that nothing the caller left can trap; precision, rounding,
 // the sticky flags, the condition codes, flush-to-zero and denormals-are-zero vary.
 void WriteEnvironment(std::uint32_t choice) {
-    X87Environment x87;
-    asm volatile("fnstenv %0" : "=m"(x87));
-    x87.controlWord = static_cast<std::uint16_t>(0x003F | (choice & 0x0F00));
-    x87.statusWord = static_cast<std::uint16_t>((choice >> 12) & 0x473F); // flags, C0 to C3
-    std::uint32_t mxcsr = 0x1F80 | ((choice >> 16) & 0x003F) | ((choice >> 8) & 0x6000);
+    Environment environment;
+    environment.controlWord = static_cast<std::uint16_t>(0x003F | (choice & 0x0F00));
+    environment.statusWord = static_cast<std::uint16_t>((choice >> 12) & 0x473F); // flags, C0-C3
+    environment.mxcsr = 0x1F80 | ((choice >> 16) & 0x003F) | ((choice >> 8) & 0x6000);
     if (choice & 0x80000000u)
-        mxcsr |= 0x8040; // flush to zero, denormals are zero
-    asm volatile("fldenv %0\n\t"
-                 "ldmxcsr %1"
-                 :
-                 : "m"(x87), "m"(mxcsr));
+        environment.mxcsr |= 0x8040; // flush to zero, denormals are zero
+    calc::x87::WriteEnvironment(environment);
 }
 
 void ResetEnvironment() {
-    const std::uint16_t controlWord = 0x037F;
-    const std::uint32_t mxcsr = 0x1F80;
-    asm volatile("fninit\n\t"
-                 "fldcw %0\n\t"
-                 "ldmxcsr %1"
-                 :
-                 : "m"(controlWord), "m"(mxcsr));
+    calc::x87::WriteEnvironment({0x037F, 0, 0x1F80});
 }
 
 std::uint32_t Hash(const std::uint8_t *data, std::size_t size) {
@@ -93,27 +59,8 @@ std::uint32_t Hash(const std::uint8_t *data, std::size_t size) {
     return hash;
 }
 
-class FuzzLine final : public calc::EvaluateLine {
-public:
-    std::string InputText() const override { return input; }
-    void WriteResultText(const std::string &text) override {
-        result = text;
-        ++writes;
-    }
-    void SetCaret(int newCaret) override {
-        caret = newCaret;
-        selectionLength = 0;
-    }
-
-    std::string input;
-    std::string result = "unchanged";
-    int writes = 0;
-    int caret = 0;
-    int selectionLength = 0;
-};
-
 // A few separators as the regional settings give them: one UTF-8 character each.
-constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB", "\xE2\x80\xA4"};
+constexpr std::string_view Separators[] = {".", ",", "\xD9\xAB", "\xE2\x80\xA4"};
 
 // The value the result line shows, read back in the C locale, must be the value to 15 digits.
 void CheckReadsBack(const std::string &text, std::string_view separator, long double value) {
@@ -149,7 +96,7 @@ void CheckEnvironment(const char *where, const Environment &before, const Enviro
 }
 
 struct Evaluation {
-    std::int32_t errorCode;
+    calc::Status errorCode;
     long double value;
 };
 
@@ -164,8 +111,8 @@ Evaluation EvaluateDirectly(const std::string &text, Environment &after) {
     calc::EvaluatorState &state = calc::TheEvaluatorState();
     state.ExprText = text;
     state.ScanPos = 1;
-    state.ErrorCode = 0;
-    state.nestingDepth = 0;
+    state.ErrorCode = calc::Status::NoFailure;
+    calc::StartNesting();
     bool failed = false;
     try {
         calc::x87::EvaluationEnvironment environment;
@@ -174,7 +121,7 @@ Evaluation EvaluateDirectly(const std::string &text, Environment &after) {
         failed = true;
     }
     after = ReadEnvironment();
-    return {failed ? 3 : state.ErrorCode, failed ? 0.0L : directValue};
+    return {failed ? calc::Status::UnknownFailure : state.ErrorCode, failed ? 0.0L : directValue};
 }
 
 void CheckRawFormat(const std::uint8_t *data, std::size_t size, std::string_view separator) {
@@ -196,9 +143,9 @@ void CheckRawFormat(const std::uint8_t *data, std::size_t size, std::string_view
 // extended value, must format into a well-formed number.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::uint32_t hash = Hash(data, size);
-    const std::string separator(kSeparators[hash % std::size(kSeparators)]);
+    const std::string separator(Separators[hash % std::size(Separators)]);
 
-    FuzzLine line;
+    calc::TextLine line;
     line.input.assign(reinterpret_cast<const char *>(data), size);
     line.caret = static_cast<int>(hash % (size + 1));
     line.selectionLength = static_cast<int>(size - static_cast<std::size_t>(line.caret)) / 2;
@@ -221,36 +168,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Environment afterFormat = ReadEnvironment();
     ResetEnvironment();
     CheckEnvironment("\"=\"", beforeCommand, afterCommand);
-    CheckEnvironment("format", before.WithoutConditionCodes(), afterFormat.WithoutConditionCodes());
+    CheckEnvironment("format", WithoutConditionCodes(before), WithoutConditionCodes(afterFormat));
 
     const calc::EvaluatorState &state = calc::TheEvaluatorState();
     if (size != 0
         && (direct.errorCode != state.ErrorCode
-            || (direct.errorCode != 3 && direct.value != state.ResultValue
+            || (direct.errorCode != calc::Status::UnknownFailure
+                && direct.value != state.ResultValue
                 && !(std::isnan(direct.value) && std::isnan(state.ResultValue)))))
         Fail("the \"=\" command and the evaluation disagree");
     if (size == 0) {
-        if (line.writes != 0 || line.caret != caretBefore)
+        if (line.resultWrites != 0 || line.caret != caretBefore)
             Fail("the empty line changed the lines");
         return 0;
     }
-    if (line.writes != 1)
+    if (line.resultWrites != 1)
         Fail("the result line was not written exactly once");
-    if (state.ErrorCode == 0) {
+    if (state.ErrorCode == calc::Status::NoFailure) {
         if (!IsGeneralNumber(line.result, separator))
             Fail("malformed result", line.result);
         if (line.caret != static_cast<int>(size) || line.selectionLength != 0)
             Fail("a value left the caret off the end of the line");
         CheckReadsBack(line.result, separator, state.ResultValue);
-    } else if (state.ErrorCode >= 1 && state.ErrorCode <= 3) {
-        if (line.result != calc::kStatusMessages[state.ErrorCode])
+    } else {
+        if (line.result != calc::StatusMessage(state.ErrorCode))
             Fail("the message does not match the status", line.result);
         if (line.caret != caretBefore || line.selectionLength != selectionBefore)
             Fail("a message moved the caret");
-    } else {
-        Fail("status out of range");
     }
-    if (!IsStatusMessage(line.result) && state.ErrorCode != 0)
+    if (!IsStatusMessage(line.result) && state.ErrorCode != calc::Status::NoFailure)
         Fail("a failing status shows no message");
     return 0;
 }

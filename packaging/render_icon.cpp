@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-render-icon: paints the window icon into a PNG for installing, or compares a picture
 // of the hand-written SVG icon with it.
 #include <QGuiApplication>
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr const char *kUsage = "usage: velmora-render-icon OUTPUT.png SIZE\n"
-                               "       velmora-render-icon --compare PICTURE.png\n";
+constexpr const char *Usage = "usage: velmora-render-icon OUTPUT.png SIZE\n"
+                              "       velmora-render-icon --compare PICTURE.png\n";
 
 QImage PaintedIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -79,7 +80,7 @@ int main(int argc, char *argv[]) {
         return Compare(argv[2]);
     const int size = argc == 3 ? std::atoi(argv[2]) : 0;
     if (size <= 0 || size > 4096) {
-        std::fputs(kUsage, stderr);
+        std::fputs(Usage, stderr);
         return 2;
     }
     if (!PaintedIcon(size).save(QString::fromLocal8Bit(argv[1]), "PNG")) {

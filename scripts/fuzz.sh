@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-fuzz/, replays their seeds (fuzz/corpus/) and the inputs of faults found before
 # (fuzz/regressions/), and fuzzes each for SECONDS (default 60). Inputs that add coverage collect

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Types into the real calculator by X key code, as the physical keys of a keyboard do, on an X
 # server whose layout really switches (Xtigervnc; Xvfb keeps the US keymap whatever setxkbmap
 # says), and reads the input line back through the system clipboard after each row of the
@@ -13,6 +14,11 @@ if [ "${1:-}" == "--wayland" ]; then
     shift
 fi
 velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
+tools=(Xtigervnc setxkbmap xdotool xclip)
+[ $platform == wayland ] && tools+=(weston weston-debug wl-copy wl-paste)
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
 work=$(mktemp -d)
 pids=()
 cleanup() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a velmora-drive script of ACTIONS random user actions to standard output: clicks on
 # every keypad button, key chords, new lines, caret moves, selections, focus changes and
 # separator changes, with a `state` line every STATE_EVERY actions and at the end. The same

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, runs the
 # unit, scenario and Xvfb tests there, and runs velmora-drive over a long random scenario under
 # LeakSanitizer. Any report of a sanitizer fails the run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Soak test: ACTIONS random user actions (default 100,000) through velmora-drive, sampling its
 # resident memory every 1,000 actions. Fails when the driver does not finish cleanly, when the
 # window closes, or when memory grows after the first tenth of the run by more than 2 MB.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real calculator on a virtual X display and uses it as a person would: mouse clicks
 # on the keypad and real key presses from the X server, then checks the window's title, place
 # and size and what the result line shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-drive: the real calculator window driven by a script of user actions, delivered as
 // the window system's mouse and key events, for tests and outside checks.
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/calc.h"
+#include "app/decimal_separator.h"
 #include "app/us_keyboard.h"
 #include "app/window_description.h"
 
@@ -53,35 +55,6 @@ std::string ColourText(const QColor &colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
     return text;
-}
-
-// A key as a US keyboard with Num Lock on produces it.
-struct KeySpec {
-    Qt::Key key;
-    QString text;
-    Qt::KeyboardModifiers extra; // the numeric pad's keys carry the keypad flag
-};
-
-std::optional<KeySpec> ParseKeyName(const QString &name, Qt::KeyboardModifiers modifiers) {
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    if (name.size() == 1 && name.at(0) >= QLatin1Char('A') && name.at(0) <= QLatin1Char('Z')) {
-        const char letter = name.at(0).toLatin1();
-        QString text = QString(QChar(shift ? letter : letter - 'A' + 'a'));
-        // Ctrl with a letter types its control character.
-        if (ctrl)
-            text = QString(QChar(letter - 'A' + 1));
-        return KeySpec{static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), text, {}};
-    }
-    for (const calc::UsKey &key : calc::UsKeys) {
-        if (name != QLatin1String(key.name))
-            continue;
-        const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
-        return KeySpec{shifted ? key.shiftedKey : key.key,
-            QString::fromLatin1(shifted ? key.shiftedText : key.text),
-            key.keypad ? Qt::KeypadModifier : Qt::NoModifier};
-    }
-    return std::nullopt;
 }
 
 std::optional<int> ParsePosition(const QString &word) {
@@ -199,15 +172,15 @@ private:
                 break;
             }
         }
-        const auto key = ParseKeyName(name, modifiers);
-        if (!key)
+        const calc::UsKey *key = calc::FindUsKey(name);
+        if (key == nullptr)
             return false;
+        const calc::UsKeyEvent event = calc::MakeUsKeyEvent(*key, modifiers);
         return Act([&] {
             QWindow *window = form.windowHandle();
-            QTest::sendKeyEvent(QTest::Press, window, key->key, key->text, modifiers | key->extra);
+            QTest::sendKeyEvent(QTest::Press, window, event.key, event.text, event.modifiers);
             if (Open())
-                QTest::sendKeyEvent(
-                    QTest::Release, window, key->key, key->text, modifiers | key->extra);
+                QTest::sendKeyEvent(QTest::Release, window, event.key, event.text, event.modifiers);
         });
     }
 
@@ -309,7 +282,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
 
-    Driver::separator = QLocale::system().decimalPoint();
+    Driver::separator = calc::RegionalDecimalSeparator();
     TForm1 form([] { return Driver::separator; });
     form.show();
     form.activateWindow();

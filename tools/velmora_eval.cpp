@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-eval: the calculator's "=" command on a terminal, one result line per expression.
 #include <cerrno>
 #include <cstdio>
@@ -6,23 +7,35 @@
 #include <string_view>
 #include <vector>
 
-#include "evaluator/decimal_separator.h"
+#include <QString>
+
+#include "app/decimal_separator.h"
+#include "app/single_byte.h"
 #include "evaluator/evaluate_command.h"
 
 namespace {
 
-constexpr const char *kUsage
+constexpr const char *Usage
     = "Usage: velmora-eval [EXPRESSION...]\n"
       "\n"
       "Evaluates each EXPRESSION, or each line of standard input when none is given, as the\n"
       "calculator's \"=\" button does, and writes one line for each: the value as the result\n"
       "line shows it, or the message of the failure. An empty line gives an empty line, and a\n"
-      "trailing carriage return is not part of the expression.\n"
+      "trailing carriage return is not part of the expression. Input is UTF-8 and is held as\n"
+      "the calculator's input line holds it.\n"
       "\n"
       "The decimal separator of values follows LC_ALL, LC_NUMERIC or LANG, the first one set;\n"
       "literals are always written with \".\".\n"
       "\n"
       "  --help   show this text (only as the first argument)\n";
+
+bool IsAscii(std::string_view text) {
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
 
 // The two lines of the window with nothing around them: the result starts empty for every
 // expression, so an empty input line gives an empty result.
@@ -31,7 +44,13 @@ public:
     void Evaluate(std::string_view expression, const std::string &decimalSeparator) {
         if (!expression.empty() && expression.back() == '\r')
             expression.remove_suffix(1);
-        input.assign(expression);
+        // The window's input line holds single-byte text, so a character outside the code page
+        // reads as "?" here as it does there.
+        if (IsAscii(expression))
+            input.assign(expression);
+        else
+            input = calc::ToSingleByte(
+                QString::fromUtf8(expression.data(), static_cast<qsizetype>(expression.size())));
         result.clear();
         calc::RunEvaluateCommand(*this, decimalSeparator);
     }
@@ -50,12 +69,12 @@ private:
 // Standard output written in large blocks, never per line.
 class Output {
 public:
-    Output() { buffer.reserve(kBlock + 256); }
+    Output() { buffer.reserve(Block + 256); }
 
     void WriteLine(const std::string &text) {
         buffer += text;
         buffer += '\n';
-        if (buffer.size() >= kBlock)
+        if (buffer.size() >= Block)
             Flush();
     }
 
@@ -73,7 +92,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = 1 << 16;
+    static constexpr std::size_t Block = 1 << 16;
     std::string buffer;
     bool failed = false;
 };
@@ -118,11 +137,12 @@ bool EvaluateStandardInput(TerminalLine &line, Output &output, const std::string
 
 int main(int argc, char **argv) {
     if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage, stdout);
         return 0;
     }
 
-    const std::string separator = calc::DecimalSeparatorForLocale(calc::NumericLocaleName());
+    const std::string separator
+        = calc::ResultSeparator(calc::RegionalDecimalSeparator()).toStdString();
     TerminalLine line;
     Output output;
     if (argc > 1) {

@@ -1,6 +1,8 @@
-// Accessible names and tooltips put on the window's controls.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Accessible names and tooltips put on the window's controls, in the user's language.
 #include "app/accessibility.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -20,20 +22,24 @@ constexpr bool RowsFollowControls() {
 static_assert(ControlDescriptions.size() == Controls.size() && RowsFollowControls(),
     "one description per control, in the window's declaration order");
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// The text in the language of the installed translation, or the English source text.
+QString Translated(std::string_view source) {
+    // The table's texts are literals, so each view ends where its literal does.
+    return QCoreApplication::translate(ControlsContext, source.data());
 }
 
 } // namespace
 
 void DescribeControls(QWidget &window) {
     for (const ControlDescription &row : ControlDescriptions) {
-        auto *control = window.findChild<QWidget *>(FromUtf8(row.name));
+        auto *control = window.findChild<QWidget *>(
+            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
         if (control == nullptr)
             continue;
-        control->setAccessibleName(FromUtf8(row.accessibleName));
-        control->setToolTip(FromUtf8(row.toolTip));
+        control->setAccessibleName(Translated(row.accessibleName));
+        control->setToolTip(Translated(row.toolTip));
     }
+    window.setAccessibleDescription(Translated(WindowDescription));
 }
 
 } // namespace calc

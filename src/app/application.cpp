@@ -1,16 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up shared by the program and the driver, and the window's fonts.
 #include "app/application.h"
 
 #include <QStringList>
+#include <QtGlobal>
 
 #include <clocale>
 
+#include "app/accessible_roles.h"
+#include "app/language.h"
+#include "app/read_only_line_accessible.h"
 #include "app/window_description.h"
 
 namespace calc {
 
+void ChoosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "wayland");
+}
+
 void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
+    InstallLanguage();
+    InstallAccessibleRoles();
+    InstallReadOnlyLineAccessible();
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program and the driver do alike before the window is built.
 #pragma once
 
@@ -5,8 +6,15 @@
 
 namespace calc {
 
+// The window system to run on, decided before the application object exists: where an X server
+// is reachable (Xwayland included) the window opens at its own place and keys arrive by their
+// X key codes; a session with only a Wayland compositor runs natively on it. A platform that
+// the environment names is kept.
+void ChoosePlatform();
+
 // A numeric C locale for the C library: the application object sets it from the environment,
-// which would put commas into numbers written by the C library.
+// which would put commas into numbers written by the C library. Then the user's language and
+// the accessible interfaces of the window's own kinds of control.
 void PrepareApplication();
 
 enum class Typeface;

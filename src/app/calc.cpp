@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: builds the window from its fixed description and adapts its widgets to the
 // evaluator, the editing model and the keyboard mapping.
 #include "app/calc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -12,16 +12,18 @@
 
 #include "app/accessibility.h"
 #include "app/application.h"
+#include "app/decimal_separator.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
 #include "app/wayland_keymap.h"
 #include "app/window_description.h"
+#include "app/window_look.h"
+#include "app/window_state.h"
 #include "app/x11_key_preview.h"
 #include "editing/command_frame.h"
 
 namespace calc {
 
-TForm1 *Form1 = nullptr;
 std::string ClipText;
 
 namespace {
@@ -105,17 +107,10 @@ constexpr bool FieldsMeetRows() {
 }
 static_assert(FieldsMeetRows());
 
-constexpr int HexLetterTags[] = {33, 34, 35, 36, 37, 38};
-constexpr int UpperDigitTags[] = {2, 3, 4, 5, 6, 7, 8, 9};
-
 QColor ColourOf(FontColour colour, const QPalette &palette) {
     if (colour.windowText)
         return palette.color(QPalette::WindowText);
     return QColor::fromRgb(colour.rgb);
-}
-
-QString DefaultSeparator() {
-    return QLocale::system().decimalPoint();
 }
 
 } // namespace
@@ -157,35 +152,27 @@ void WindowLine::WriteResultText(const std::string &text) {
 }
 
 bool WindowLine::KeysAvailable(KeyGroup group) const {
-    return (group == KeyGroup::HexLetters ? form.A : form.two)->isEnabled();
+    return form.ButtonByTag(TagsOf(group).front())->isEnabled();
 }
 
 void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
-    const auto setGroup = [&](const auto &tags) {
-        for (const int tag : tags)
-            form.ButtonByTag(tag)->setEnabled(available);
-    };
-    if (group == KeyGroup::HexLetters)
-        setGroup(HexLetterTags);
-    else
-        setGroup(UpperDigitTags);
+    for (const int tag : TagsOf(group))
+        form.ButtonByTag(tag)->setEnabled(available);
 }
 
 TForm1::TForm1(SeparatorSource source)
     : QWidget(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      separatorSource(source ? std::move(source) : SeparatorSource(DefaultSeparator)) {
+      separatorSource(source ? std::move(source) : SeparatorSource(RegionalDecimalSeparator)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(WindowIcon());
     setFont(DesignFont(Typeface::SansSerif, WindowFontPixels));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    setPalette(WindowPalette());
     setAutoFillBackground(true);
 
-    buttonsByTag.assign(57, nullptr);
+    buttonsByTag.assign(TagCount, nullptr);
     std::size_t field = 0;
     for (const ControlRow &row : Controls) {
         const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
@@ -222,11 +209,20 @@ TForm1::TForm1(SeparatorSource source)
         controlsInOrder.push_back(control);
     }
     DescribeControls(*this);
+    announcement = new Announcement(this);
+    announcement->setObjectName(QStringLiteral("ResultAnnouncement"));
+    // An announced result holds until the result line shows something else.
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != announcement->accessibleName())
+            announcement->Withdraw();
+    });
+    ApplyWindowStyle(*this);
     // Tab moves between the two lines only: no button takes the focus.
     setTabOrder(Edit1, Edit2);
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
 
     setFixedSize(ClientWidth, ClientHeight);
+    new NormalStateKeeper(*this);
     move(WindowLeft, WindowTop);
     ReadDecimalSeparator();
     // Key preview: the window sees every key press before the control that has the focus. On
@@ -239,13 +235,9 @@ TForm1::TForm1(SeparatorSource source)
     });
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         waylandKeymap = WaylandKeymap::Open();
-    Form1 = this;
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this)
-        Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::ButtbuttonClick(SpeedButton *Sender) {
     RunKeypadCommand(line, Sender->Tag());
@@ -256,6 +248,9 @@ void TForm1::EnterClick(SpeedButton *) {
     colours.setColor(QPalette::Text, Qt::black);
     Edit1->setPalette(colours);
     RunEvaluateCommand(line, decimalSeparator.toStdString());
+    // The result line does not have the focus, so a screen reader would not say what it shows.
+    if (!Edit2->text().isEmpty())
+        announcement->Announce(Edit2->text());
 }
 
 void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift) {
@@ -324,12 +319,7 @@ void TForm1::changeEvent(QEvent *event) {
 }
 
 void TForm1::ReadDecimalSeparator() {
-    const QString separator = separatorSource();
-    // The first character of the regional separator, or "." when the settings give none.
-    if (separator.isEmpty())
-        decimalSeparator = QStringLiteral(".");
-    else
-        decimalSeparator = separator.left(separator.at(0).isHighSurrogate() ? 2 : 1);
+    decimalSeparator = ResultSeparator(separatorSource());
 }
 
 void TForm1::PerformClick(int tag) {
@@ -342,7 +332,7 @@ void TForm1::PerformEnterClick() {
     EnterClick(Enter);
 }
 
-void TForm1::Close() {
+void TForm1::CloseWindow() {
     close();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's window TForm1: its 59 controls and three handlers, adapting the widgets to
 // the evaluator, the editing model and the keyboard mapping.
 #pragma once
@@ -80,9 +81,10 @@ public:
     const std::vector<QWidget *> &ControlsInOrder() const { return controlsInOrder; }
     SpeedButton *ButtonByName(const QString &name) const;
     SpeedButton *ButtonByTag(int tag) const;
-    QString DecimalSeparator() const { return decimalSeparator; }
     // The two lines and the key groups as the commands see them.
     WindowLine &Lines() { return line; }
+    // What assistive technologies are told after "=".
+    Announcement *ResultAnnouncement() const { return announcement; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,7 +94,7 @@ private:
     LineControls &Line() override { return line; }
     void PerformClick(int tag) override;
     void PerformEnterClick() override;
-    void Close() override;
+    void CloseWindow() override;
 
     void ReadDecimalSeparator();
     bool HasKeyboardFocus() const;
@@ -103,13 +105,12 @@ private:
     QString decimalSeparator = QStringLiteral(".");
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
+    Announcement *announcement = nullptr;
     std::unique_ptr<X11KeyPreview> x11Keys;
     std::unique_ptr<WaylandKeymap> waylandKeymap;
     bool sendingShortcut = false;
 };
 
-// The one window, once it is created.
-extern TForm1 *Form1;
 // The internal clipboard, apart from the system's.
 extern std::string ClipText;
 

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to virtual-key codes: by key code and key symbol on X11 and Wayland, by the
-// native virtual key on Windows, or by Qt's key read as a US keyboard.
+// native virtual key on Windows, or by Qt's key read on the US keyboard's table.
 #include "app/key_translation.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "app/us_keyboard.h"
 #include "app/xkb_layout.h"
 #include "keyboard/layout_keys.h"
 #include "keyboard/virtual_keys.h"
@@ -12,22 +14,6 @@
 namespace calc {
 
 namespace {
-
-constexpr std::uint16_t VkBack = KeyCode(VirtualKey::Backspace);
-constexpr std::uint16_t VkReturn = KeyCode(VirtualKey::Enter);
-constexpr std::uint16_t VkEscape = KeyCode(VirtualKey::Esc);
-constexpr std::uint16_t VkDelete = KeyCode(VirtualKey::Delete);
-constexpr std::uint16_t VkNumpad0 = KeyCode(VirtualKey::Num0);
-constexpr std::uint16_t VkMultiply = KeyCode(VirtualKey::NumMultiply);
-constexpr std::uint16_t VkAdd = KeyCode(VirtualKey::NumAdd);
-constexpr std::uint16_t VkSubtract = KeyCode(VirtualKey::NumSubtract);
-constexpr std::uint16_t VkDecimal = KeyCode(VirtualKey::NumDecimal);
-constexpr std::uint16_t VkDivide = KeyCode(VirtualKey::NumDivide);
-constexpr std::uint16_t VkOemPlus = KeyCode(VirtualKey::Equal);
-constexpr std::uint16_t VkOemComma = KeyCode(VirtualKey::Comma);
-constexpr std::uint16_t VkOemMinus = KeyCode(VirtualKey::Minus);
-constexpr std::uint16_t VkOemPeriod = KeyCode(VirtualKey::Period);
-constexpr std::uint16_t VkOemSlash = KeyCode(VirtualKey::Slash);
 
 // A key press told by its key code and the symbol it gave, with no keymap to ask: the symbol
 // stands for the level that Shift selects, and a letter of another alphabet marks a group that
@@ -38,73 +24,41 @@ std::uint16_t FromKeySymbol(quint32 keycode, quint32 keysym, bool shift) {
     return VirtualKeyOf(key, latin ? GroupScript::Latin : GroupScript::Other);
 }
 
-struct QtKey {
-    int key;
-    std::uint16_t code;
-    bool impliesShift; // the symbol a US keyboard makes only with Shift
+// Keys that send Qt keys of their own besides those of the US table: the Enter of the numeric
+// pad, and on the pad the decimal key of layouts that put a comma on it and Delete with Num
+// Lock off.
+struct OtherKey {
+    Qt::Key key;
+    bool keypad;
+    VirtualKey code;
 };
-constexpr QtKey UsKeys[] = {
-    {Qt::Key_Exclam, '1', true},
-    {Qt::Key_At, '2', true},
-    {Qt::Key_NumberSign, '3', true},
-    {Qt::Key_Dollar, '4', true},
-    {Qt::Key_Percent, '5', true},
-    {Qt::Key_AsciiCircum, '6', true},
-    {Qt::Key_Ampersand, '7', true},
-    {Qt::Key_Asterisk, '8', true},
-    {Qt::Key_ParenLeft, '9', true},
-    {Qt::Key_ParenRight, '0', true},
-    {Qt::Key_Equal, VkOemPlus, false},
-    {Qt::Key_Plus, VkOemPlus, true},
-    {Qt::Key_Minus, VkOemMinus, false},
-    {Qt::Key_Underscore, VkOemMinus, true},
-    {Qt::Key_Period, VkOemPeriod, false},
-    {Qt::Key_Greater, VkOemPeriod, true},
-    {Qt::Key_Comma, VkOemComma, false},
-    {Qt::Key_Less, VkOemComma, true},
-    {Qt::Key_Slash, VkOemSlash, false},
-    {Qt::Key_Question, VkOemSlash, true},
-    {Qt::Key_Return, VkReturn, false},
-    {Qt::Key_Enter, VkReturn, false},
-    {Qt::Key_Escape, VkEscape, false},
-    {Qt::Key_Backspace, VkBack, false},
-    {Qt::Key_Delete, VkDelete, false},
-};
-
-struct QtPadKey {
-    int key;
-    std::uint16_t code;
-};
-constexpr QtPadKey PadKeys[] = {
-    {Qt::Key_Asterisk, VkMultiply},
-    {Qt::Key_Plus, VkAdd},
-    {Qt::Key_Minus, VkSubtract},
-    {Qt::Key_Period, VkDecimal},
-    {Qt::Key_Comma, VkDecimal},
-    {Qt::Key_Slash, VkDivide},
-    {Qt::Key_Enter, VkReturn},
-    {Qt::Key_Return, VkReturn},
-    {Qt::Key_Delete, VkDelete},
+constexpr OtherKey OtherKeys[] = {
+    {Qt::Key_Enter, false, VirtualKey::Enter},
+    {Qt::Key_Enter, true, VirtualKey::Enter},
+    {Qt::Key_Return, true, VirtualKey::Enter},
+    {Qt::Key_Comma, true, VirtualKey::NumDecimal},
+    {Qt::Key_Delete, true, VirtualKey::Delete},
 };
 
 TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
-    const int key = event.key();
-    if (event.modifiers() & Qt::KeypadModifier) {
-        if (key >= Qt::Key_0 && key <= Qt::Key_9)
-            return {static_cast<std::uint16_t>(VkNumpad0 + (key - Qt::Key_0)), shift};
-        for (const auto &pad : PadKeys) {
-            if (pad.key == key)
-                return {pad.code, shift};
-        }
+    const auto key = static_cast<Qt::Key>(event.key());
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    if (key == Qt::Key_unknown)
         return {0, shift};
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return {static_cast<std::uint16_t>(key), shift};
-    for (const auto &us : UsKeys) {
-        if (us.key == key) {
-            shift.shift = shift.shift || us.impliesShift;
-            return {us.code, shift};
+    for (const UsKey &us : UsKeys) {
+        if (us.keypad != keypad)
+            continue;
+        if (us.key == key)
+            return {KeyCode(us.code), shift};
+        // A symbol that the keyboard makes only with Shift, such as "$", implies Shift.
+        if (us.shiftedKey == key) {
+            shift.shiftHeld = true;
+            return {KeyCode(us.code), shift};
         }
+    }
+    for (const OtherKey &other : OtherKeys) {
+        if (other.key == key && other.keypad == keypad)
+            return {KeyCode(other.code), shift};
     }
     return {0, shift};
 }
@@ -119,8 +73,8 @@ bool KeycodesOfXkb() {
 
 TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
     ShiftState shift;
-    shift.shift = event.modifiers().testFlag(Qt::ShiftModifier);
-    shift.ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    shift.shiftHeld = event.modifiers().testFlag(Qt::ShiftModifier);
+    shift.ctrlHeld = event.modifiers().testFlag(Qt::ControlModifier);
 #ifdef Q_OS_WIN
     if (event.nativeVirtualKey() != 0)
         return {static_cast<std::uint16_t>(event.nativeVirtualKey()), shift};
@@ -128,7 +82,7 @@ TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
     const quint32 keycode = event.nativeScanCode();
     if (keycode != 0 && KeycodesOfXkb()) {
         if (!layout)
-            return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shift), shift};
+            return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shiftHeld), shift};
         const quint32 modifiers = event.nativeModifiers();
         const std::uint32_t group
             = layout->GroupGiving(keycode, event.nativeVirtualKey(), modifiers);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's key events as the physical keys' virtual-key codes, with the Shift and Ctrl states.
 #pragma once
 

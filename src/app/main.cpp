@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora: the application object, the one window, the event loop until the window closes.
 #include <QApplication>
 
@@ -5,6 +6,7 @@
 #include "app/calc.h"
 
 int main(int argc, char *argv[]) {
+    calc::ChoosePlatform();
     QApplication application(argc, argv);
     calc::PrepareApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));

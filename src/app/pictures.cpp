@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's pictures and the window icon, painted with QPainter at paint time.
 #include "app/pictures.h"
 

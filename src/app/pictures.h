@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's pictures and the window icon, painted as vectors so they stay sharp at any scale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input line's text is single-byte (the Cyrillic Windows code page); the widget's is Unicode.
 #pragma once
 

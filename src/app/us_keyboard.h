@@ -1,8 +1,11 @@
-// The named keys of a US keyboard with Num Lock on, as the driver and the tests send them: Qt's
-// key and text without and with Shift, and the virtual-key code of the physical key. Letters
-// A to Z follow one rule and are not listed.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The named keys of a US keyboard with Num Lock on, as the driver, the tests and the benchmarks
+// send them and as the window reads Qt's keys where no native code says more: Qt's key and
+// text without and with Shift, and the virtual-key code of the physical key.
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <Qt>
 
 #include <iterator>
@@ -16,10 +19,10 @@ namespace calc {
 enum class KeyReach { Line, WindowOrEditBox };
 
 struct UsKey {
-    const char *name;
+    const char *name; // as the driver's key actions name it
     Qt::Key key;
     const char *text;
-    Qt::Key shiftedKey; // Key_unknown: Shift changes nothing but the modifier
+    Qt::Key shiftedKey; // Key_unknown: Shift does not change Qt's key
     const char *shiftedText;
     bool keypad;
     VirtualKey code;
@@ -58,6 +61,32 @@ inline constexpr UsKey UsKeys[] = {
     {"Period", Qt::Key_Period, ".", Qt::Key_Greater, ">", false, VirtualKey::Period, KeyReach::Line},
     {"Comma", Qt::Key_Comma, ",", Qt::Key_Less, "<", false, VirtualKey::Comma, KeyReach::Line},
     {"Slash", Qt::Key_Slash, "/", Qt::Key_Question, "?", false, VirtualKey::Slash, KeyReach::Line},
+    {"A", Qt::Key_A, "a", Qt::Key_unknown, "A", false, VirtualKey::A, KeyReach::Line},
+    {"B", Qt::Key_B, "b", Qt::Key_unknown, "B", false, VirtualKey::B, KeyReach::Line},
+    {"C", Qt::Key_C, "c", Qt::Key_unknown, "C", false, VirtualKey::C, KeyReach::Line},
+    {"D", Qt::Key_D, "d", Qt::Key_unknown, "D", false, VirtualKey::D, KeyReach::Line},
+    {"E", Qt::Key_E, "e", Qt::Key_unknown, "E", false, VirtualKey::E, KeyReach::Line},
+    {"F", Qt::Key_F, "f", Qt::Key_unknown, "F", false, VirtualKey::F, KeyReach::Line},
+    {"G", Qt::Key_G, "g", Qt::Key_unknown, "G", false, VirtualKey::G, KeyReach::Line},
+    {"H", Qt::Key_H, "h", Qt::Key_unknown, "H", false, VirtualKey::H, KeyReach::Line},
+    {"I", Qt::Key_I, "i", Qt::Key_unknown, "I", false, VirtualKey::I, KeyReach::Line},
+    {"J", Qt::Key_J, "j", Qt::Key_unknown, "J", false, VirtualKey::J, KeyReach::Line},
+    {"K", Qt::Key_K, "k", Qt::Key_unknown, "K", false, VirtualKey::K, KeyReach::Line},
+    {"L", Qt::Key_L, "l", Qt::Key_unknown, "L", false, VirtualKey::L, KeyReach::Line},
+    {"M", Qt::Key_M, "m", Qt::Key_unknown, "M", false, VirtualKey::M, KeyReach::Line},
+    {"N", Qt::Key_N, "n", Qt::Key_unknown, "N", false, VirtualKey::N, KeyReach::Line},
+    {"O", Qt::Key_O, "o", Qt::Key_unknown, "O", false, VirtualKey::O, KeyReach::Line},
+    {"P", Qt::Key_P, "p", Qt::Key_unknown, "P", false, VirtualKey::P, KeyReach::Line},
+    {"Q", Qt::Key_Q, "q", Qt::Key_unknown, "Q", false, VirtualKey::Q, KeyReach::Line},
+    {"R", Qt::Key_R, "r", Qt::Key_unknown, "R", false, VirtualKey::R, KeyReach::Line},
+    {"S", Qt::Key_S, "s", Qt::Key_unknown, "S", false, VirtualKey::S, KeyReach::Line},
+    {"T", Qt::Key_T, "t", Qt::Key_unknown, "T", false, VirtualKey::T, KeyReach::Line},
+    {"U", Qt::Key_U, "u", Qt::Key_unknown, "U", false, VirtualKey::U, KeyReach::Line},
+    {"V", Qt::Key_V, "v", Qt::Key_unknown, "V", false, VirtualKey::V, KeyReach::Line},
+    {"W", Qt::Key_W, "w", Qt::Key_unknown, "W", false, VirtualKey::W, KeyReach::Line},
+    {"X", Qt::Key_X, "x", Qt::Key_unknown, "X", false, VirtualKey::X, KeyReach::Line},
+    {"Y", Qt::Key_Y, "y", Qt::Key_unknown, "Y", false, VirtualKey::Y, KeyReach::Line},
+    {"Z", Qt::Key_Z, "z", Qt::Key_unknown, "Z", false, VirtualKey::Z, KeyReach::Line},
     {"Enter", Qt::Key_Return, "\r", Qt::Key_unknown, "\r", false, VirtualKey::Enter, KeyReach::Line},
     {"Backspace", Qt::Key_Backspace, "\b", Qt::Key_unknown, "\b", false, VirtualKey::Backspace, KeyReach::Line},
     {"Delete", Qt::Key_Delete, "\x7f", Qt::Key_unknown, "\x7f", false, VirtualKey::Delete, KeyReach::Line},
@@ -86,5 +115,18 @@ constexpr int CountLineKeys() {
 }
 inline constexpr int LineKeyCount = CountLineKeys();
 static_assert(LineKeyCount > 0);
+
+// The key of that name, or none.
+const UsKey *FindUsKey(QStringView name);
+// The key with that virtual-key code, or none.
+const UsKey *FindUsKey(VirtualKey code);
+
+// A key event as the keyboard sends it with the modifiers held.
+struct UsKeyEvent {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers; // the numeric pad's keys add the keypad flag
+};
+UsKeyEvent MakeUsKeyEvent(const UsKey &key, Qt::KeyboardModifiers modifiers);
 
 } // namespace calc

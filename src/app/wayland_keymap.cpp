@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second connection to the Wayland compositor that binds the first seat's keyboard for the
 // keymap the compositor sends to every keyboard, and for each new one.
 #include "app/wayland_keymap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keymap of a Wayland compositor, read on a connection of its own: the toolkit keeps the
 // one it receives to itself.
 #pragma once

@@ -1,4 +1,5 @@
-// The read-only input line with its own caret, and the keypad's speed button.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The read-only input line with its own caret, the keypad's speed button and the announcement.
 #include "app/widgets.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ void InputLine::paintEvent(QPaintEvent *event) {
     option.initFrom(this);
     const int width = qMax(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
     const QRect cursor = cursorRect();
-    painter.fillRect(QRect(cursor.left() + 5, cursor.top(), width, cursor.height()),
+    painter.fillRect(QRect(cursor.left() + CaretInset, cursor.top(), width, cursor.height()),
         palette().color(QPalette::Text));
 }
 
@@ -112,7 +113,9 @@ void InputLine::RestartCaretBlink() {
 
 void InputLine::ShowSelection(bool shown) {
     QPalette colours = palette();
-    const QPalette defaults = QApplication::palette(this);
+    // The highlight is the window's, which keeps its own palette whatever the desktop's theme.
+    const QPalette defaults
+        = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Highlight,
             shown ? defaults.color(group, QPalette::Highlight)
@@ -162,6 +165,24 @@ void SpeedButton::paintEvent(QPaintEvent *) {
     label.rect = rect().adjusted(frame, frame, -frame, -frame);
     label.palette.setColor(QPalette::ButtonText, colour);
     painter.drawControl(QStyle::CE_ToolButtonLabel, label);
+}
+
+Announcement::Announcement(QWidget *parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcement::Announce(const QString &text) {
+    // A screen reader speaks the object when it appears: hiding it first makes it appear anew.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+void Announcement::Withdraw() {
+    hide();
 }
 
 } // namespace calc

@@ -1,5 +1,6 @@
-// The two kinds of control the window is built from: the read-only input line with a caret of
-// its own, and the keypad's speed button, which never takes the focus.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kinds of control the window is built from: the read-only input line with a caret of its
+// own, the keypad's speed button, which never takes the focus, and the announcement.
 #pragma once
 
 #include <QBasicTimer>
@@ -17,6 +18,10 @@ class InputLine final : public QLineEdit {
     Q_OBJECT
 public:
     explicit InputLine(QWidget *parent);
+
+    // The caret is drawn this far right of the left edge of the line's cursor rectangle, where
+    // an editable line edit draws it.
+    static constexpr int CaretInset = 5;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,7 +47,6 @@ public:
     SpeedButton(QWidget *parent, int tag, Glyph glyph);
 
     int Tag() const { return tag; }
-    Glyph Picture() const { return glyph; }
     QColor CaptionColour() const { return captionColour; }
     void SetCaptionColour(const QColor &colour);
 
@@ -53,6 +57,20 @@ private:
     int tag;
     Glyph glyph;
     QColor captionColour;
+};
+
+// What the window tells assistive technologies without moving the focus: an object that
+// appears with the text as its name, which a screen reader speaks as it appears. It takes no
+// room and no input.
+class Announcement final : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget *parent);
+
+    // Tells the text, even when it is the one told last.
+    void Announce(const QString &text);
+    // Takes the last announcement away once it no longer holds.
+    void Withdraw();
 };
 
 } // namespace calc

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed description: one row per control, in the window's declaration order.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "editing/line_controls.h"
 
 namespace calc {
 
@@ -139,17 +142,30 @@ constexpr int CountKind(ControlKind kind) {
 }
 static_assert(CountKind(ControlKind::Button) == 57 && CountKind(ControlKind::Edit) == 2);
 
-// Every command tag from 0 to 56 but 18 belongs to exactly one keypad button ("=" aside).
+// Every command tag but the unused one belongs to exactly one keypad button ("=" aside), and
+// each button of a key group starts as its group does.
 constexpr bool EveryTagOnce() {
-    for (int tag = 0; tag <= 56; ++tag) {
+    for (int tag = 0; tag < TagCount; ++tag) {
         int n = 0;
         for (const auto &row : Controls)
             n += row.kind == ControlKind::Button && row.name != "Enter" && row.tag == tag;
-        if (n != (tag == 18 ? 0 : 1))
+        if (n != (IsButtonTag(tag) ? 1 : 0))
             return false;
     }
     return true;
 }
 static_assert(EveryTagOnce());
+
+constexpr bool GroupsStartAsTheirKeys() {
+    for (const auto &row : Controls) {
+        if (row.kind != ControlKind::Button || row.name == "Enter")
+            continue;
+        const auto group = GroupOfTag(row.tag);
+        if (group && row.enabledAtStart != (*group == KeyGroup::UpperDigits))
+            return false;
+    }
+    return true;
+}
+static_assert(GroupsStartAsTheirKeys(), "A to F start disabled, two to nine enabled");
 
 } // namespace calc

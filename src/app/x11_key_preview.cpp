@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses read from the X server's events: the key code, the modifiers and the layout group
 // that the server reports with each press, looked up in the server's keymap.
 #include "app/x11_key_preview.h"
@@ -102,8 +103,8 @@ bool X11KeyPreview::nativeEventFilter(const QByteArray &eventType, void *message
     const std::uint32_t group = (press->state >> 13) & 0x3;
     TranslatedKey key;
     key.code = keys->VirtualKey(press->detail, group, press->state);
-    key.shift.shift = press->state & XCB_MOD_MASK_SHIFT;
-    key.shift.ctrl = press->state & XCB_MOD_MASK_CONTROL;
+    key.shift.shiftHeld = press->state & XCB_MOD_MASK_SHIFT;
+    key.shift.ctrlHeld = press->state & XCB_MOD_MASK_CONTROL;
     if (key.code != 0)
         handler(press->event, key);
     return false;

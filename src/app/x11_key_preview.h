@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses of the X server as virtual-key codes of the active layout, taken before the
 // toolkit's input method can swallow them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard layout as the window system describes it to xkbcommon, read as virtual-key codes.
 #pragma once
 

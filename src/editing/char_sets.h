@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sets of characters that keypad commands test the character before the caret against, and
 // the characters of the two literals that the key refresh keeps their keys for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of the digit, operator and radix commands.
 #include "editing/character_commands.h"
 
@@ -16,7 +17,7 @@ constexpr bool RowsInTagOrder() {
 // Every command that ends with the finishing step leaves the caret where that step puts it.
 constexpr bool FinishedRowsEndOneRight() {
     for (const CharacterCommand &command : CharacterCommands) {
-        if (command.whenInserted == Outcome::Finished && command.caretOffset != 1)
+        if (command.whenInserted == Outcome::Edited && command.caretOffset != 1)
             return false;
     }
     return true;

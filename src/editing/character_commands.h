@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit, operator and radix commands: one row per command tag and the runner they share.
 #pragma once
 
@@ -24,7 +25,7 @@ struct CharacterCommand {
     std::string_view text;
     Guard selection;      // the selection path: the selected text is replaced
     Guard insertion;      // the insertion path: any selected text stays after the new text
-    Outcome whenInserted; // Finished, or Completed with the caret set by the command itself
+    Outcome whenInserted; // Edited, or Completed with the caret set by the command itself
     int caretOffset;      // where the caret ends, counted from the entry caret
     CharacterQuirk quirk = CharacterQuirk::Plain;
 };
@@ -41,34 +42,34 @@ constexpr std::array<CharacterCommand, 24> MakeCharacterCommands() {
         // "00" writes the line and puts the caret after both zeros itself: the result line keeps
         // its text and the keys are not refreshed.
         {0, "00", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Completed, 2},
-        {1, "1", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {2, "2", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {3, "3", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {4, "4", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {5, "5", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {6, "6", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {7, "7", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {8, "8", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {9, "9", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Finished, 1},
-        {10, "0", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Finished, 1},
-        {11, ".", {LineStart, PointPredecessors}, {LineStart, PointPredecessors}, Finished, 1},
+        {1, "1", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {2, "2", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {3, "3", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {4, "4", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {5, "5", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {6, "6", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {7, "7", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {8, "8", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {9, "9", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {10, "0", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Edited, 1},
+        {11, ".", {LineStart, PointPredecessors}, {LineStart, PointPredecessors}, Edited, 1},
         // Over a selection a sign may replace the exponent after "^"; typed after "^" it may not.
-        {14, "+", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Finished, 1},
-        {15, "-", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Finished, 1},
-        {16, "*", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Finished, 1,
+        {14, "+", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
+        {15, "-", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
+        {16, "*", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
          EmptyLineEndsAtOnce},
-        {26, "/", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Finished, 1,
+        {26, "/", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
          EmptyLineEndsAtOnce},
         // The radix prefixes and the hex letters have no selection path: they go in front of a
         // selection, which stays.
-        {32, "$", noPath, emptyLineOnOperators, Finished, 1, HexLettersOn},
-        {33, "A", noPath, always, Finished, 1},
-        {34, "B", noPath, always, Finished, 1},
-        {35, "C", noPath, always, Finished, 1},
-        {36, "D", noPath, always, Finished, 1},
-        {37, "E", noPath, always, Finished, 1},
-        {38, "F", noPath, always, Finished, 1},
-        {53, "%", noPath, emptyLineOnOperators, Finished, 1, UpperDigitsOff},
+        {32, "$", noPath, emptyLineOnOperators, Edited, 1, HexLettersOn},
+        {33, "A", noPath, always, Edited, 1},
+        {34, "B", noPath, always, Edited, 1},
+        {35, "C", noPath, always, Edited, 1},
+        {36, "D", noPath, always, Edited, 1},
+        {37, "E", noPath, always, Edited, 1},
+        {38, "F", noPath, always, Edited, 1},
+        {53, "%", noPath, emptyLineOnOperators, Edited, 1, UpperDigitsOff},
     }};
 }
 // clang-format on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command frame: reads the line once, routes the tag to its command and finishes it.
 #include "editing/command_frame.h"
 
@@ -13,10 +14,6 @@ namespace calc {
 
 namespace {
 
-constexpr int HighestTag = 56;
-// No button carries this tag.
-constexpr int UnusedTag = 18;
-
 enum class Family { None, Character, Line, Template };
 
 struct Route {
@@ -25,7 +22,7 @@ struct Route {
     int count = 0;
 };
 
-using Routes = std::array<Route, HighestTag + 1>;
+using Routes = std::array<Route, TagCount>;
 
 constexpr void AddRoute(Routes &routes, int tag, Family family, std::size_t row) {
     Route &route = routes[static_cast<std::size_t>(tag)];
@@ -48,8 +45,8 @@ constexpr Routes MakeRoutes() {
 constexpr Routes TagRoutes = MakeRoutes();
 
 constexpr bool EveryTagButTheUnusedOneRoutedOnce() {
-    for (int tag = 0; tag <= HighestTag; ++tag) {
-        const int expected = tag == UnusedTag ? 0 : 1;
+    for (int tag = 0; tag < TagCount; ++tag) {
+        const int expected = IsButtonTag(tag) ? 1 : 0;
         if (TagRoutes[static_cast<std::size_t>(tag)].count != expected)
             return false;
     }
@@ -58,10 +55,10 @@ constexpr bool EveryTagButTheUnusedOneRoutedOnce() {
 
 static_assert(EveryTagButTheUnusedOneRoutedOnce());
 static_assert(
-    CharacterCommands.size() + LineCommands.size() + TemplateCommands.size() == HighestTag);
+    CharacterCommands.size() + LineCommands.size() + TemplateCommands.size() == TagCount - 1);
 
 Outcome RunCommand(CommandState &state, int tag) {
-    if (tag < 0 || tag > HighestTag)
+    if (!IsButtonTag(tag))
         return Outcome::Refused;
     const Route &route = TagRoutes[static_cast<std::size_t>(tag)];
     switch (route.family) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command state read from the line, the shared tests and the finishing step.
 #include "editing/command_state.h"
 

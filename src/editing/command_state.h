@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one keypad command works on, the tests on the character before the caret that the
 // commands share, and the finishing step that most commands end with.
 #pragma once
@@ -12,7 +13,7 @@ namespace calc {
 
 enum class Outcome {
     Completed, // the command has written the line and set the caret itself, or only the caret
-    Finished,  // edited and finished: the working text changed and the finishing step runs
+    Edited,    // the working text changed; the finishing step writes it and sets the caret
     Refused,   // the command's test failed; the finishing step still runs
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back, Del, the caret commands and the two clearing commands.
 #include "editing/line_commands.h"
 
@@ -21,7 +22,7 @@ void UndoLiteralKeys(LineControls &line, int deleted) {
 // Back ignores the selection: it deletes the character in front of it.
 Outcome Back(CommandState &state) {
     if (state.workingText.empty())
-        return Outcome::Finished;
+        return Outcome::Edited;
     const int deleted = state.CharBefore();
     if (state.entryCaret > 0)
         state.workingText.erase(static_cast<std::size_t>(state.entryCaret - 1), 1);
@@ -30,7 +31,7 @@ Outcome Back(CommandState &state) {
     // the caret ends one place left. At caret 0 the caret is set to -1, which leaves it where
     // the edit box shows it.
     state.finishingPosition = state.entryCaret - 2;
-    return Outcome::Finished;
+    return Outcome::Edited;
 }
 
 Outcome Del(CommandState &state) {
@@ -54,7 +55,7 @@ Outcome Del(CommandState &state) {
     // One place back: the key refresh reads the character before the caret, which the deletion
     // did not touch, and the caret stays where it was.
     state.finishingPosition = state.entryCaret - 1;
-    return Outcome::Finished;
+    return Outcome::Edited;
 }
 
 // With a selection the caret moves from the selection's start, whichever end is active. At 0 it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deletion, caret and clearing commands, each its own small algorithm.
 #pragma once
 

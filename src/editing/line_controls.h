@@ -1,15 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations through which keypad commands reach the input line, the result line and the
 // two groups of keys whose availability the commands switch.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace calc {
+
+// The command tags of the keypad buttons run from 0 to TagCount - 1; UnusedTag alone has no
+// button, and "=" has a handler of its own.
+inline constexpr int TagCount = 57;
+inline constexpr int UnusedTag = 18;
+
+// Whether a keypad button other than "=" carries this tag.
+constexpr bool IsButtonTag(int tag) {
+    return tag >= 0 && tag < TagCount && tag != UnusedTag;
+}
 
 enum class KeyGroup {
     HexLetters,  // A to F: unavailable at start
     UpperDigits, // two to nine: available at start
 };
+
+// The command tags of the buttons in each key group.
+inline constexpr std::array HexLetterTags{33, 34, 35, 36, 37, 38};
+inline constexpr std::array UpperDigitTags{2, 3, 4, 5, 6, 7, 8, 9};
+
+constexpr std::span<const int> TagsOf(KeyGroup group) {
+    if (group == KeyGroup::HexLetters)
+        return HexLetterTags;
+    return UpperDigitTags;
+}
+
+// The key group whose availability enables the button with this tag; none for the buttons
+// that are always enabled.
+constexpr std::optional<KeyGroup> GroupOfTag(int tag) {
+    for (const KeyGroup group : {KeyGroup::HexLetters, KeyGroup::UpperDigits}) {
+        for (const int member : TagsOf(group)) {
+            if (member == tag)
+                return group;
+        }
+    }
+    return std::nullopt;
+}
+
+static_assert(IsButtonTag(HexLetterTags.front()) && IsButtonTag(HexLetterTags.back()));
+static_assert(IsButtonTag(UpperDigitTags.front()) && IsButtonTag(UpperDigitTags.back()));
+static_assert(!GroupOfTag(UnusedTag) && !GroupOfTag(1) && !GroupOfTag(10));
 
 // The input line's text is a single-byte string; the result line's text is UTF-8.
 // An implementation behaves as the platform's edit box does:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain input line: edit-box behaviours over a string, an anchor and an active end.
 #include "editing/plain_line.h"
 

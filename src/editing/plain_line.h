@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input line, result line and key availability held in plain memory, with the edit-box
 // behaviours of the real window: the model that tests and the fuzzers run commands over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runner of the template commands: the wrap form over a selection, the empty form otherwise.
 #include "editing/template_commands.h"
 
@@ -22,7 +23,7 @@ constexpr bool CaretsAndWrapFormsFit() {
         const int length = static_cast<int>(command.emptyText.size());
         if (command.emptyCaret < 1 || command.emptyCaret > length + 1)
             return false;
-        if (command.emptyOutcome == Outcome::Finished && command.emptyCaret != 1)
+        if (command.emptyOutcome == Outcome::Edited && command.emptyCaret != 1)
             return false;
         const bool wraps = command.selection != Test::None;
         if (wraps != !command.wrapSuffix.empty())

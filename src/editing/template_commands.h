@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function, power, root, constant and parenthesis templates: one row per command tag and the
 // runner they share.
 #pragma once
@@ -62,7 +63,7 @@ constexpr std::array<TemplateCommand, 24> MakeTemplateCommands() {
         {55, "arcsec()", 7, EmptyLine, LineStart, "arcsec(", ")", 0, Completed},
         // The empty parentheses alone end through the finishing step, which puts the caret
         // between them.
-        {56, "()", 1, EmptyLine, LineStart, "(", ")", 0, Finished},
+        {56, "()", 1, EmptyLine, LineStart, "(", ")", 0, Edited},
     }};
 }
 // clang-format on

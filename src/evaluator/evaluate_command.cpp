@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "=" command's steps that need no window: evaluate, then write the value or a message.
 #include "evaluator/evaluate_command.h"
 
@@ -14,17 +15,17 @@ namespace {
 
 // ScanPos is a 32-bit position that may run past the end by one step for every unclosed "(",
 // so a text must leave that much room below the largest position.
-constexpr std::size_t kMaxExprLength
-    = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - kMaxNestingDepth - 16;
+constexpr std::size_t MaxExprLength
+    = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) - MaxNestingDepth - 16;
 
 // Runs ParseSum over ExprText and returns the result line's text. Every failure raised while it
 // runs (a floating-point failure, nesting beyond the bound, running out of memory, anything)
-// becomes status 3 and leaves ResultValue as it was; statuses 1 and 2 keep the value. The text is
-// made before the caller's floating-point environment comes back, so that no extended value is
-// touched after it: even a load of one changes the condition codes of the status word.
+// becomes UnknownFailure and leaves ResultValue as it was; the other statuses keep the value. The
+// text is made before the caller's floating-point environment comes back, so that no extended value
+// is touched after it: even a load of one changes the condition codes of the status word.
 std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSeparator) {
-    if (state.ExprText.size() > kMaxExprLength) {
-        state.ErrorCode = 3;
+    if (state.ExprText.size() > MaxExprLength) {
+        state.ErrorCode = Status::UnknownFailure;
         return std::string(StatusMessage(state.ErrorCode));
     }
     x87::EvaluationEnvironment environment;
@@ -33,9 +34,9 @@ std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSe
         const long double value = ParseSum();
         state.ResultValue = value;
     } catch (...) {
-        state.ErrorCode = 3; // overrides a status 1 or 2 set earlier
+        state.ErrorCode = Status::UnknownFailure; // overrides a status set earlier
     }
-    if (state.ErrorCode != 0)
+    if (state.ErrorCode != Status::NoFailure)
         return std::string(StatusMessage(state.ErrorCode));
     return FormatGeneral(state.ResultValue, decimalSeparator);
 }
@@ -45,7 +46,7 @@ std::string EvaluateExprText(EvaluatorState &state, const std::string &decimalSe
 void RunEvaluateCommand(EvaluateLine &line, const std::string &decimalSeparator) {
     EvaluatorState &state = TheEvaluatorState();
     state.ScanPos = 1;
-    state.ErrorCode = 0;
+    state.ErrorCode = Status::NoFailure;
     state.ExprText = line.InputText();
     // An empty line evaluates nothing: the result line keeps its text, the caret stays.
     if (state.ExprText.empty())
@@ -53,10 +54,9 @@ void RunEvaluateCommand(EvaluateLine &line, const std::string &decimalSeparator)
 
     const std::string resultText = EvaluateExprText(state, decimalSeparator);
     line.WriteResultText(resultText);
-    if (state.ErrorCode == 0) {
-        state.ExprText = line.InputText();
+    // Writing the result line leaves the input line as it was read, so its length is known.
+    if (state.ErrorCode == Status::NoFailure)
         line.SetCaret(static_cast<int>(state.ExprText.size()));
-    }
     // After a message the caret and selection stay where they were.
 }
 

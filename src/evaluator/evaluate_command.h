@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "=" command without the window: evaluate the input line and write the outcome into the
 // result line.
 #pragma once

@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator: precedence levels, literal readers, functions and the power rule.
 #include "evaluator/evaluator.h"
 
+#include <pthread.h>
+
 #include <cfloat>
+#include <cstddef>
 #include <limits>
 #include <string_view>
 
@@ -24,8 +28,8 @@ EvaluatorState state;
 
 // The extended value nearest to 10^-16: a magnitude at or below it counts as zero for arcsec
 // and arccosec.
-constexpr long double kArcSecantZero = 1e-16L;
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+constexpr long double ArcSecantZero = 1e-16L;
+constexpr long double Infinity = std::numeric_limits<long double>::infinity();
 
 char Current() {
     return state.CharAt(state.ScanPos);
@@ -42,6 +46,14 @@ bool Matches(std::string_view name) {
         if (state.CharAt(state.ScanPos + static_cast<std::int32_t>(i)) != name[i])
             return false;
     }
+    return true;
+}
+
+// Steps over the name when the text from ScanPos on begins with it.
+bool TakeName(std::string_view name) {
+    if (!Matches(name))
+        return false;
+    Skip(static_cast<std::int32_t>(name.size()));
     return true;
 }
 
@@ -78,11 +90,37 @@ std::uintptr_t StackPointer() {
     return pointer;
 }
 
+// When the thread's stack cannot be read, the evaluation may use this much below the position
+// it starts at, which a default stack of 8 MB holds.
+constexpr std::uintptr_t FallbackStackBytes = 6656 * 1024;
+
+// The lowest address of the calling thread's stack. It is read once per thread: for the main
+// thread the C library looks it up in the process's memory map and the stack limit.
+std::uintptr_t ThreadStackLowEnd() {
+    thread_local const std::uintptr_t lowEnd = [] {
+        std::uintptr_t low = 0;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+            void *address = nullptr;
+            std::size_t size = 0;
+            if (pthread_attr_getstack(&attributes, &address, &size) == 0)
+                low = reinterpret_cast<std::uintptr_t>(address);
+            pthread_attr_destroy(&attributes);
+        }
+        if (low == 0) {
+            const std::uintptr_t pointer = StackPointer();
+            low = pointer > FallbackStackBytes ? pointer - FallbackStackBytes : 0;
+        }
+        return low;
+    }();
+    return lowEnd;
+}
+
 // One more nested factor or exponent for the lifetime of the object.
 class NestingLevel {
 public:
     NestingLevel() {
-        if (++state.nestingDepth > kMaxNestingDepth || StackPointer() < state.stackLimit)
+        if (++state.nestingDepth > MaxNestingDepth || StackPointer() < state.stackLimit)
             throw NestingTooDeep();
     }
     ~NestingLevel() { --state.nestingDepth; }
@@ -148,14 +186,14 @@ long double ArcCotangent(long double x) {
 // runs on 1 / x without the range check, so a magnitude between 10^-16 and 1 takes the square
 // root of a negative number, a failure.
 long double ArcSecant(long double x) {
-    if (Absolute(x) <= kArcSecantZero)
-        return kInfinity;
+    if (Absolute(x) <= ArcSecantZero)
+        return Infinity;
     return ArcCosineFormula(Divide(1.0L, x));
 }
 
 long double ArcCosecant(long double x) {
-    if (Absolute(x) <= kArcSecantZero)
-        return kInfinity;
+    if (Absolute(x) <= ArcSecantZero)
+        return Infinity;
     return ArcSineFormula(Divide(1.0L, x));
 }
 
@@ -167,7 +205,7 @@ struct ArgumentFunction {
     bool checksUnitRange;
 };
 
-constexpr ArgumentFunction kLastStepFunctions[] = {
+constexpr ArgumentFunction LastStepFunctions[] = {
     {"sin", Sine, false},
     {"arcsin", ArcSineFormula, true},
     {"cosec", Cosecant, false},
@@ -235,8 +273,7 @@ EvaluatorState &TheEvaluatorState() {
 
 void StartNesting() {
     state.nestingDepth = 0;
-    const std::uintptr_t pointer = StackPointer();
-    state.stackLimit = pointer > kMaxStackBytes ? pointer - kMaxStackBytes : 0;
+    state.stackLimit = ThreadStackLowEnd() + StackReserveBytes;
 }
 
 // sum = product { ("+" | "-") product }
@@ -261,9 +298,9 @@ long double ParseProduct() {
         }
         const long double divisor = ParsePower();
         if (divisor == 0) {
-            // Status 1 and the rest of the product unread. The enclosing sum goes on with the
+            // DivisionByZero and the rest of the product unread. The enclosing sum goes on with the
             // product so far («1/0+5»), so it must be finite: an infinite one becomes 0.
-            state.ErrorCode = 1;
+            state.ErrorCode = Status::DivisionByZero;
             return IsFinite(value) ? value : 0.0L;
         }
         value = Divide(value, divisor);
@@ -291,12 +328,10 @@ long double ParseFactor() {
     NestingLevel level;
 
     // The five leading forms: the first that matches is the whole factor.
-    if (Matches("arccosec")) {
-        Skip(8);
+    if (TakeName("arccosec")) {
         return ArcCosecant(ParseFactor());
     }
-    if (Matches("arcsec")) {
-        Skip(6);
+    if (TakeName("arcsec")) {
         return ArcSecant(ParseFactor());
     }
     switch (Current()) {
@@ -329,56 +364,49 @@ long double ParseFactor() {
     if (Current() < 'a' || Current() > 'z')
         return value;
 
-    if (Matches("ln")) {
-        Skip(2);
+    if (TakeName("ln")) {
         const long double x = ParseFactor();
         if (!(x > 0)) {
-            state.ErrorCode = 2; // the last status set wins
+            state.ErrorCode = Status::InvalidArgument; // the last status set wins
             return value;
         }
         value = NaturalLog(x);
     }
 
-    if (Matches("abs")) {
-        Skip(3);
+    if (TakeName("abs")) {
         return Absolute(ParseFactor());
-    } else if (Matches("exp")) {
+    } else if (TakeName("exp")) {
         // e takes no argument: «exp(2)» is e, and no level reads the «(2)».
-        Skip(3);
         return x87::Exponential(1.0L);
-    } else if (Matches("sqrt")) {
-        Skip(4);
+    } else if (TakeName("sqrt")) {
         const long double x = ParseFactor();
         if (x < 0) {
-            state.ErrorCode = 2;
+            state.ErrorCode = Status::InvalidArgument;
             return value;
         }
         value = SquareRoot(x); // -0 passes and gives -0
     }
 
-    if (Matches("lg")) {
-        Skip(2);
+    if (TakeName("lg")) {
         const long double x = ParseFactor();
         // Unlike "ln", a failed "lg" does not end the factor.
         if (x > 0)
             value = Divide(NaturalLog(x), NaturalLog(10.0L));
         else
-            state.ErrorCode = 2;
+            state.ErrorCode = Status::InvalidArgument;
     }
 
-    for (const ArgumentFunction &function : kLastStepFunctions) {
-        if (!Matches(function.name))
+    for (const ArgumentFunction &function : LastStepFunctions) {
+        if (!TakeName(function.name))
             continue;
-        Skip(static_cast<std::int32_t>(function.name.size()));
         const long double x = ParseFactor();
         if (function.checksUnitRange && (x > 1 || x < -1)) {
-            state.ErrorCode = 2;
+            state.ErrorCode = Status::InvalidArgument;
             return value;
         }
         return function.value(x);
     }
-    if (Matches("pi")) {
-        Skip(2);
+    if (TakeName("pi")) {
         return x87::Pi();
     }
     return value;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number format, from the exact decimal expansion of an extended value.
 #include "evaluator/number_format.h"
 
@@ -17,11 +18,11 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 // A non-negative integer in base 2^32, least significant limb first, with room for the exact
 // value of every finite extended number scaled to an integer: at most 2^16384 for the largest,
 // and a 64-bit significand times 5^16445 (under 2^38248) for the smallest normal one.
-constexpr int kMaxLimbs = 1200;
+constexpr int MaxLimbs = 1200;
 // Decimal chunks of nine digits of such an integer: 38248 * log10(2) is under 11520 digits.
-constexpr int kMaxChunks = 11520 / 9;
+constexpr int MaxChunks = 11520 / 9;
 
-constexpr std::uint32_t kPowersOfTen[]
+constexpr std::uint32_t PowersOfTen[]
     = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // Writes the lowest `width` decimal digits of value, leading zeros included; returns width.
@@ -35,7 +36,7 @@ int WriteChunkDigits(std::uint32_t value, int width, char *digits) {
 
 int DigitCount(std::uint32_t value) {
     int count = 1;
-    while (count < 10 && value >= kPowersOfTen[count])
+    while (count < 10 && value >= PowersOfTen[count])
         ++count;
     return count;
 }
@@ -64,8 +65,9 @@ public:
                 limbs[size++] = carry;
         }
         if (wholeLimbs != 0) {
-            std::memmove(&limbs[wholeLimbs], &limbs[0], sizeof(std::uint32_t) * size);
-            std::memset(&limbs[0], 0, sizeof(std::uint32_t) * wholeLimbs);
+            std::memmove(&limbs[wholeLimbs], &limbs[0],
+                sizeof(std::uint32_t) * static_cast<std::size_t>(size));
+            std::memset(&limbs[0], 0, sizeof(std::uint32_t) * static_cast<std::size_t>(wholeLimbs));
             size += wholeLimbs;
         }
     }
@@ -82,9 +84,9 @@ public:
     }
 
     void MultiplyByPowerOfFive(int exponent) {
-        constexpr std::uint32_t kFiveToThe13 = 1220703125;
+        constexpr std::uint32_t FiveToThe13 = 1220703125;
         for (; exponent >= 13; exponent -= 13)
-            MultiplyBy(kFiveToThe13);
+            MultiplyBy(FiveToThe13);
         std::uint32_t factor = 1;
         for (; exponent > 0; --exponent)
             factor *= 5;
@@ -94,7 +96,7 @@ public:
     void MultiplyByPowerOfTen(int exponent) {
         for (; exponent >= 9; exponent -= 9)
             MultiplyBy(1000000000);
-        MultiplyBy(kPowersOfTen[exponent]);
+        MultiplyBy(PowersOfTen[exponent]);
     }
 
     // Shifts right and returns whether any of the bits shifted out was set.
@@ -109,7 +111,8 @@ public:
             return lost;
         }
         size -= wholeLimbs;
-        std::memmove(&limbs[0], &limbs[wholeLimbs], sizeof(std::uint32_t) * size);
+        std::memmove(
+            &limbs[0], &limbs[wholeLimbs], sizeof(std::uint32_t) * static_cast<std::size_t>(size));
         if (rest != 0) {
             lost = lost || (limbs[0] & ((1u << rest) - 1)) != 0;
             for (int i = 0; i < size; ++i) {
@@ -148,14 +151,14 @@ public:
     }
 
 private:
-    std::uint32_t limbs[kMaxLimbs];
+    std::uint32_t limbs[MaxLimbs];
     int size;
 };
 
-constexpr std::uint64_t kTenTo14 = 100000000000000ULL;
-constexpr std::uint64_t kTenTo15 = 1000000000000000ULL;
-constexpr std::uint64_t kTenTo17 = 100000000000000000ULL;
-constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
+constexpr std::uint64_t TenTo14 = 100000000000000ULL;
+constexpr std::uint64_t TenTo15 = 1000000000000000ULL;
+constexpr std::uint64_t TenTo17 = 100000000000000000ULL;
+constexpr std::uint64_t TenTo18 = 1000000000000000000ULL;
 
 // A positive finite value as 0.D * 10^exponent, D being its first 15 significant digits as an
 // integer (trailing zeros not yet dropped).
@@ -164,6 +167,15 @@ struct Significant {
     int exponent;
 };
 
+// floor(m * log10(2)), the decimal exponent of 2^m: 78913 / 2^18 is log10(2) closely enough for
+// every |m| below 1651, far more than the [-64, 63] where it is used.
+constexpr int FloorLog10OfPowerOfTwo(int m) {
+    return (m * 78913) >> 18;
+}
+static_assert(FloorLog10OfPowerOfTwo(3) == 0 && FloorLog10OfPowerOfTwo(4) == 1);
+static_assert(FloorLog10OfPowerOfTwo(-1) == -1 && FloorLog10OfPowerOfTwo(-4) == -2);
+static_assert(FloorLog10OfPowerOfTwo(63) == 18 && FloorLog10OfPowerOfTwo(-64) == -20);
+
 // value = significand * 2^binaryExponent, significand with its top bit set. The first 18
 // digits of the exact decimal expansion are rounded once, to nearest (an exact tie to even,
 // which after the second rounding gives the same 15 digits as a tie rounded up), then rounded
@@ -171,7 +183,7 @@ struct Significant {
 Significant SignificantDigits(std::uint64_t significand, int binaryExponent) {
     // The value is integer / 10^decimalShift, plus a fraction of the last unit that is non-zero
     // when tailNonZero is set.
-    std::uint32_t chunks[kMaxChunks];
+    std::uint32_t chunks[MaxChunks];
     int chunkCount;
     int decimalShift;
     bool tailNonZero = false;
@@ -179,7 +191,7 @@ Significant SignificantDigits(std::uint64_t significand, int binaryExponent) {
     if (binaryExponent <= 0 && binaryMagnitude >= -64) {
         // Most results: the integer part of value * 10^shift has 19 or 20 digits, and the bits
         // below it only tell whether the expansion goes on.
-        const int lowestDecimalExponent = ((binaryMagnitude * 78913) >> 18) + 1;
+        const int lowestDecimalExponent = FloorLog10OfPowerOfTwo(binaryMagnitude) + 1;
         decimalShift = 19 - lowestDecimalExponent;
         BigUnsigned integer(significand);
         integer.MultiplyByPowerOfTen(decimalShift);
@@ -221,8 +233,8 @@ Significant SignificantDigits(std::uint64_t significand, int binaryExponent) {
             beyondHalf = chunks[nextChunk] != 0;
         if (dropped > 5 || (dropped == 5 && (beyondHalf || (first18 & 1) != 0)))
             ++first18;
-        if (first18 == kTenTo18) {
-            first18 = kTenTo17;
+        if (first18 == TenTo18) {
+            first18 = TenTo17;
             ++exponent;
         }
     }
@@ -230,9 +242,9 @@ Significant SignificantDigits(std::uint64_t significand, int binaryExponent) {
     std::uint64_t first15 = first18 / 1000;
     if (first18 % 1000 >= 500)
         ++first15;
-    if (first15 == kTenTo15) {
+    if (first15 == TenTo15) {
         // Fifteen nines carried into a 1 followed by zeros.
-        first15 = kTenTo14;
+        first15 = TenTo14;
         ++exponent;
     }
     return {first15, exponent};
@@ -251,6 +263,9 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator) 
     std::memcpy(bytes, &value, sizeof bytes);
     std::memcpy(&significand, bytes, sizeof significand);
     std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    // The significand holds the integer bit and 63 fraction bits: it counts units of 2^-63.
+    constexpr int ExponentBias = 16383;
+    constexpr int FractionBits = 63;
     const bool negative = (signAndExponent & 0x8000) != 0;
     const int biasedExponent = signAndExponent & 0x7FFF;
 
@@ -267,7 +282,7 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator) 
     // as the value its bits spell, so that the digits start at the top bit as they must.
     const int leadingZeros = std::countl_zero(significand);
     const Significant significant = SignificantDigits(
-        significand << leadingZeros, biasedExponent - 16383 - 63 - leadingZeros);
+        significand << leadingZeros, biasedExponent - ExponentBias - FractionBits - leadingZeros);
     char digitBuffer[20];
     const char *digitsEnd
         = std::to_chars(digitBuffer, digitBuffer + sizeof digitBuffer, significant.digits).ptr;

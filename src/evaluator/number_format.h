@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number format of the result line: 15 significant digits, fixed or scientific.
 #pragma once
 

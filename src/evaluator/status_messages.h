@@ -1,22 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result line's messages for the failing evaluation statuses, UTF-8.
 #pragma once
 
-#include <cstdint>
-#include <iterator>
 #include <string_view>
+
+#include "evaluator/evaluator.h"
 
 namespace calc {
 
-inline constexpr std::string_view kStatusMessages[] = {
-    "",                              // 0: no failure; the value is shown instead
-    "Ділення на нуль заборонено",    // 1: a zero divisor in a division
-    "Недопустимий аргумент функції", // 2: a function argument outside its domain
-    "Невідома помилка",              // 3: any other failure during the evaluation
+struct StatusMessageRow {
+    Status status;
+    std::string_view message;
 };
-static_assert(std::size(kStatusMessages) == 4);
 
-inline std::string_view StatusMessage(std::int32_t errorCode) {
-    return errorCode >= 1 && errorCode <= 3 ? kStatusMessages[errorCode] : kStatusMessages[3];
+// clang-format off
+inline constexpr StatusMessageRow StatusMessages[] = {
+    {Status::DivisionByZero,  "Ділення на нуль заборонено"},    // a zero divisor in a division
+    {Status::InvalidArgument, "Недопустимий аргумент функції"}, // an argument outside its domain
+    {Status::UnknownFailure,  "Невідома помилка"},              // any other failure
+};
+// clang-format on
+
+// The message of a failing status; NoFailure has none, since the value is shown instead.
+constexpr std::string_view StatusMessage(Status status) {
+    for (const StatusMessageRow &row : StatusMessages) {
+        if (row.status == status)
+            return row.message;
+    }
+    return {};
 }
+
+static_assert(StatusMessage(Status::NoFailure).empty());
+static_assert(!StatusMessage(Status::DivisionByZero).empty()
+    && !StatusMessage(Status::InvalidArgument).empty()
+    && !StatusMessage(Status::UnknownFailure).empty());
 
 } // namespace calc

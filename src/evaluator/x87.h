@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator's extended arithmetic, one x87 instruction sequence per operation, and the
 // floating-point environment that an evaluation runs in.
 #pragma once
@@ -18,18 +19,18 @@ namespace x87 {
 
 // Status word bits. Invalid operation, zero divide and overflow end an evaluation; denormal,
 // underflow and precision stay silent.
-inline constexpr std::uint16_t kInvalid = 0x0001;
-inline constexpr std::uint16_t kZeroDivide = 0x0004;
-inline constexpr std::uint16_t kOverflow = 0x0008;
-inline constexpr std::uint16_t kFailureFlags = kInvalid | kZeroDivide | kOverflow;
+inline constexpr std::uint16_t Invalid = 0x0001;
+inline constexpr std::uint16_t ZeroDivide = 0x0004;
+inline constexpr std::uint16_t Overflow = 0x0008;
+inline constexpr std::uint16_t FailureFlags = Invalid | ZeroDivide | Overflow;
 // C2 after fsin/fcos: the argument was out of the instruction's range (magnitude 2^63 or more)
 // and was left unchanged.
-inline constexpr std::uint16_t kOutOfRange = 0x0400;
+inline constexpr std::uint16_t OutOfRange = 0x0400;
 
 // All exceptions masked, 64-bit precision, round to nearest.
-inline constexpr std::uint16_t kEvaluationControlWord = 0x137F;
+inline constexpr std::uint16_t EvaluationControlWord = 0x137F;
 // All SSE exceptions masked, round to nearest, no flags.
-inline constexpr std::uint32_t kEvaluationMxcsr = 0x1F80;
+inline constexpr std::uint32_t EvaluationMxcsr = 0x1F80;
 
 [[noreturn]] void RaiseFailure();
 
@@ -38,7 +39,7 @@ inline constexpr std::uint32_t kEvaluationMxcsr = 0x1F80;
 // The flags are cleared when an evaluation starts and any failure ends it, so a set flag was
 // raised by the operation just done.
 inline void Check(std::uint16_t status) {
-    if (status & kFailureFlags) [[unlikely]]
+    if (status & FailureFlags) [[unlikely]]
         RaiseFailure();
 }
 
@@ -111,7 +112,7 @@ inline long double RawSine(long double x, bool &outOfRange) {
     std::uint16_t status;
     asm volatile("fsin\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x));
     Check(status);
-    outOfRange = (status & kOutOfRange) != 0;
+    outOfRange = (status & OutOfRange) != 0;
     return r;
 }
 
@@ -121,7 +122,7 @@ inline long double RawCosine(long double x, bool &outOfRange) {
     std::uint16_t status;
     asm volatile("fcos\n\tfnstsw %%ax" : "=t"(r), "=a"(status) : "0"(x));
     Check(status);
-    outOfRange = (status & kOutOfRange) != 0;
+    outOfRange = (status & OutOfRange) != 0;
     return r;
 }
 
@@ -215,19 +216,27 @@ inline long double Pi() {
     return r;
 }
 
-// The caller's x87 control and status words and MXCSR, taken when an evaluation starts.
-struct SavedEnvironment {
+// The floating-point environment a caller sees: the x87 control and status words and MXCSR.
+struct Environment {
     std::uint16_t controlWord;
     std::uint16_t statusWord;
     std::uint32_t mxcsr;
+
+    bool operator==(const Environment &) const = default;
 };
 
-// Saves the caller's environment and sets the evaluation's: control word 0x137F, no exception
-// flags, MXCSR 0x1F80.
-SavedEnvironment EnterEvaluationEnvironment();
-// Puts back the caller's control word, status word (flags, condition codes, stack top) and
-// MXCSR exactly. Runs with the register stack empty, as at any call.
-void LeaveEvaluationEnvironment(const SavedEnvironment &saved);
+// Reads the environment with no-wait instructions, so that flags pending under an unmasked
+// control word do not trap.
+Environment ReadEnvironment();
+// Loads the environment exactly: control word, status word (flags, condition codes, stack top)
+// and MXCSR. Runs with the register stack empty, as at any call.
+void WriteEnvironment(const Environment &environment);
+
+// Saves the caller's environment and sets the evaluation's: control word EvaluationControlWord,
+// no exception flags, MXCSR EvaluationMxcsr.
+Environment EnterEvaluationEnvironment();
+// Puts back the caller's environment exactly.
+void LeaveEvaluationEnvironment(const Environment &saved);
 
 // The evaluation's environment for the lifetime of the object, failed evaluation or not.
 class EvaluationEnvironment {
@@ -238,7 +247,7 @@ public:
     EvaluationEnvironment &operator=(const EvaluationEnvironment &) = delete;
 
 private:
-    SavedEnvironment saved;
+    Environment saved;
 };
 
 } // namespace x87

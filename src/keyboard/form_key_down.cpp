@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key handler: the key table, the letter table, direct insertion and the internal clipboard.
 #include "keyboard/form_key_down.h"
 
@@ -86,7 +87,7 @@ constexpr Action DoNothing() { return {ActionKind::Nothing}; }
 // clang-format on
 
 // "^" may follow a closing parenthesis, a digit of any radix, and the last letter of pi or exp.
-constexpr std::string_view powerBases = ")0123456789ABCDEFip";
+constexpr std::string_view PowerBases = ")0123456789ABCDEFip";
 
 struct KeyRow {
     Vk keys[2]; // a row serves the main key and its twin on the numeric pad alike
@@ -101,7 +102,7 @@ struct KeyRow {
 // prints on them ("$", "%", "^", "(", ")"), and Shift with "=" gives "+", but only the
 // physical key and the Shift state count.
 // clang-format off
-constexpr KeyRow keyTable[] = {
+constexpr KeyRow KeyTable[] = {
 //   keys                       Shift    Ctrl     availability   action
     {{Vk::Backspace},           Either,  Either,  Always,        Click(BackSpase)},
     {{Vk::Enter},               Either,  Either,  Always,        ClickEnter()},
@@ -117,7 +118,7 @@ constexpr KeyRow keyTable[] = {
     {{Vk::Digit5, Vk::Num5},    NotHeld, Either,  UpperDigitsOn, Click(five)},
     {{Vk::Digit5, Vk::Num5},    Held,    Either,  Always,        Click(bin)},
     {{Vk::Digit6, Vk::Num6},    NotHeld, Either,  UpperDigitsOn, Click(six)},
-    {{Vk::Digit6, Vk::Num6},    Held,    Either,  Always,        InsertAfter(powerBases, "^")},
+    {{Vk::Digit6, Vk::Num6},    Held,    Either,  Always,        InsertAfter(PowerBases, "^")},
     {{Vk::Digit7, Vk::Num7},    Either,  Either,  UpperDigitsOn, Click(seven)},
     {{Vk::Digit8, Vk::Num8},    Either,  Either,  UpperDigitsOn, Click(eight)},
     {{Vk::Digit9, Vk::Num9},    NotHeld, Either,  UpperDigitsOn, Click(nine)},
@@ -171,21 +172,20 @@ constexpr bool AsksNothing(const KeyRow &row) {
 // The enabled test of a button that a key clicks: the keys of the two switched groups look at
 // their flag first, every other button is clicked whatever its state.
 constexpr Availability EnabledTest(ButtonTag tag) {
-    if (tag >= two && tag <= nine)
-        return UpperDigitsOn;
-    if (tag >= A && tag <= F)
-        return HexLettersOn;
-    return Always;
+    const auto group = GroupOfTag(static_cast<int>(tag));
+    if (!group)
+        return Always;
+    return *group == KeyGroup::UpperDigits ? UpperDigitsOn : HexLettersOn;
 }
 
-static_assert(std::ranges::all_of(keyTable,
+static_assert(std::ranges::all_of(KeyTable,
                   [](const KeyRow &row) {
                       return row.action.kind != ActionKind::Click
                           || row.available == EnabledTest(row.action.tag);
                   }),
     "a click of two to nine or of A to F tests its button's flag, and no other click does");
 
-static_assert(std::ranges::all_of(keyTable,
+static_assert(std::ranges::all_of(KeyTable,
                   [](const KeyRow &row) {
                       return row.ctrl == Either || Serves(row, Vk::C) || Serves(row, Vk::X);
                   }),
@@ -193,8 +193,8 @@ static_assert(std::ranges::all_of(keyTable,
 
 static_assert(
     [] {
-        for (const KeyRow &row : keyTable) {
-            for (const KeyRow *later = &row + 1; later != std::end(keyTable); ++later) {
+        for (const KeyRow &row : KeyTable) {
+            for (const KeyRow *later = &row + 1; later != std::end(KeyTable); ++later) {
                 if (AsksNothing(row) && SharesKey(row, *later))
                     return false;
             }
@@ -224,7 +224,7 @@ struct LetterRule {
 // T gives the whole "tg" in one press where tg, ctg, arctg or arcctg begin or go on, and the
 // "t" of sqrt after "r".
 // clang-format off
-constexpr LetterRule letterTable[] = {
+constexpr LetterRule LetterTable[] = {
 //   key    inserts  character before the caret  empty line  caret advance
     {Vk::A, "a",     "(*+-/^",                   Inserts,    3},
     {Vk::B, "b",     "a",                        Nothing,    1},
@@ -247,35 +247,35 @@ constexpr LetterRule letterTable[] = {
 
 constexpr bool HasLetterRule(Vk key) {
     return std::ranges::any_of(
-        letterTable, [key](const LetterRule &rule) { return rule.key == key; });
+        LetterTable, [key](const LetterRule &rule) { return rule.key == key; });
 }
 
 constexpr bool Disjoint(std::string_view some, std::string_view others) {
     return some.find_first_of(others) == std::string_view::npos;
 }
 
-static_assert(std::ranges::all_of(keyTable,
+static_assert(std::ranges::all_of(KeyTable,
                   [](const KeyRow &row) {
                       return row.action.kind != ActionKind::Spell || HasLetterRule(row.keys[0]);
                   }),
     "every key that spells has its letter rules");
 
-static_assert(std::ranges::all_of(letterTable,
+static_assert(std::ranges::all_of(LetterTable,
                   [](const LetterRule &rule) {
-                      return std::ranges::any_of(keyTable, [&rule](const KeyRow &row) {
+                      return std::ranges::any_of(KeyTable, [&rule](const KeyRow &row) {
                           return row.action.kind == ActionKind::Spell && Serves(row, rule.key);
                       });
                   }),
     "every letter rule belongs to a key that spells");
 
-static_assert(std::ranges::all_of(letterTable,
+static_assert(std::ranges::all_of(LetterTable,
                   [](const LetterRule &rule) {
                       const char letter = static_cast<char>(static_cast<int>(rule.key) - 'A' + 'a');
                       return !rule.piece.empty() && rule.piece.front() == letter;
                   }),
     "a letter key inserts its own letter, in lower case");
 
-static_assert(std::ranges::all_of(letterTable,
+static_assert(std::ranges::all_of(LetterTable,
                   [](const LetterRule &rule) {
                       return rule.caretAdvance == static_cast<int>(rule.piece.size())
                           || rule.key == Vk::A;
@@ -284,8 +284,8 @@ static_assert(std::ranges::all_of(letterTable,
 
 static_assert(
     [] {
-        for (const LetterRule &rule : letterTable) {
-            for (const LetterRule *later = &rule + 1; later != std::end(letterTable); ++later) {
+        for (const LetterRule &rule : LetterTable) {
+            for (const LetterRule *later = &rule + 1; later != std::end(LetterTable); ++later) {
                 if (later->key == rule.key
                     && (!Disjoint(rule.after, later->after)
                         || (rule.emptyLine == Inserts && later->emptyLine == Inserts)))
@@ -311,8 +311,8 @@ bool Holds(Availability need, const LineControls &line) {
 }
 
 const KeyRow *FirstMatchingRow(Vk key, ShiftState shift, const LineControls &line) {
-    for (const KeyRow &row : keyTable) {
-        if (Serves(row, key) && Holds(row.shift, shift.shift) && Holds(row.ctrl, shift.ctrl)
+    for (const KeyRow &row : KeyTable) {
+        if (Serves(row, key) && Holds(row.shift, shift.shiftHeld) && Holds(row.ctrl, shift.ctrlHeld)
             && Holds(row.available, line))
             return &row;
     }
@@ -352,7 +352,7 @@ void InsertDirectly(LineControls &line, std::string_view piece) {
 void InsertDirectlyAfter(LineControls &line, std::string_view after, std::string_view piece) {
     Entry entry = ReadEntry(line);
     // At the start of the line there is no character before the caret, and the test fails.
-    if (entry.caret > 0 && IsOneOf(entry.text[entry.caret - 1], after))
+    if (entry.caret > 0 && IsOneOf(entry.text[static_cast<std::size_t>(entry.caret - 1)], after))
         InsertAtCaret(line, entry, piece, static_cast<int>(piece.size()));
 }
 
@@ -370,7 +370,7 @@ bool Accepts(const LetterRule &rule, const Entry &entry) {
 
 void SpellLetter(LineControls &line, Vk key) {
     Entry entry = ReadEntry(line);
-    for (const LetterRule &rule : letterTable) {
+    for (const LetterRule &rule : LetterTable) {
         if (rule.key == key && Accepts(rule, entry)) {
             InsertAtCaret(line, entry, rule.piece, rule.caretAdvance);
             return;
@@ -420,7 +420,7 @@ void FormKeyDown(
     case ActionKind::Nothing: return;
     case ActionKind::Click: controls.PerformClick(static_cast<int>(action.tag)); return;
     case ActionKind::ClickEnter: controls.PerformEnterClick(); return;
-    case ActionKind::CloseWindow: controls.Close(); return;
+    case ActionKind::CloseWindow: controls.CloseWindow(); return;
     case ActionKind::Insert: InsertDirectly(line, action.piece); return;
     case ActionKind::InsertAfter: InsertDirectlyAfter(line, action.after, action.piece); return;
     case ActionKind::Spell: SpellLetter(line, code); return;

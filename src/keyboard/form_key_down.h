@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key-down handler without the window: key codes to keypad clicks, direct edits
 // of the input line and the internal clipboard.
 #pragma once
@@ -9,9 +10,10 @@
 
 namespace calc {
 
+// Which modifier keys are held with a key.
 struct ShiftState {
-    bool shift = false;
-    bool ctrl = false;
+    bool shiftHeld = false;
+    bool ctrlHeld = false;
 };
 
 // What the key handler needs of the window.
@@ -25,7 +27,7 @@ public:
     // Runs the click handler of the "=" button.
     virtual void PerformEnterClick() = 0;
     // Closes the window, which ends the program.
-    virtual void Close() = 0;
+    virtual void CloseWindow() = 0;
 };
 
 // key is a Windows virtual-key code. clipText is the internal clipboard.

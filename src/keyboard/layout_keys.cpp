@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Physical keys to virtual-key codes under the active layout: the places of a US keyboard, the
 // key symbols of the numeric pad and the characters that name the punctuation codes.
 #include "keyboard/layout_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual-key code of a physical key under the active keyboard layout, from the key symbols
 // the layout puts on the key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows virtual-key codes by which the key handler names physical keys, in decimal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit, operator and radix commands: their predecessor tests, paths and key switches.
 #include "command_case.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keypad command over a plain line: the start state, the tag and the state expected after it,
 // for the table-driven tests of every command family.
 #pragma once
@@ -30,7 +31,7 @@ struct Tag {
     static constexpr int Minus = 15;
     static constexpr int Times = 16;
     static constexpr int Left = 17;
-    static constexpr int Unused = 18;
+    static constexpr int Unused = UnusedTag;
     static constexpr int Right = 19;
     static constexpr int Home = 20;
     static constexpr int End = 21;

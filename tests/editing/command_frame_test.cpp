@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command frame: what it reads, the finishing step and its order, tags without a command, and
 // long random runs of commands.
 #include "command_case.h"
@@ -29,7 +30,7 @@ constexpr CommandCase FrameCases[] = {
      {"12+3", 2, 0, "", On, On}},
     {"NegativeTagActsAsRefusedCommand", {"12+3", 1, 3, On, Off, "R"}, -1,
      {"12+3", 2, 0, "", On, On}},
-    {"TagAboveRangeActsAsRefusedCommand", {"12+3", 3, 3, On, Off, "R"}, 57,
+    {"TagAboveRangeActsAsRefusedCommand", {"12+3", 3, 3, On, Off, "R"}, TagCount,
      {"12+3", 4, 0, "", On, On}},
     {"LowestTagActsAsRefusedCommand", {"%1", 1, 1, On, Off, "R"}, INT_MIN,
      {"%1", 2, 0, "", On, Off}},

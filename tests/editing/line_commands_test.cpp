@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Back, Del, the caret commands and the clearing commands.
 #include "command_case.h"
 

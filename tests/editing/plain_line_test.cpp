@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain input line behaves as the edit box that the commands rely on.
 #include <gtest/gtest.h>
 

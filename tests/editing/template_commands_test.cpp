@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function, power, root, constant and parenthesis templates: empty and wrap forms.
 #include "command_case.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator through the "=" command: each row is an input line and the result line's text.
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "evaluator/evaluator.h"
-#include "recording_line.h"
+#include "support/text_line.h"
 
 namespace calc {
 namespace {
@@ -148,52 +149,53 @@ TEST(Evaluator, SineAndCosineBeyondTheirRange) {
         {"cos(2^64)", "0", "fcos leaves the argument: cosine gives 0"},
         {"sec(2^63)", "1.0842021724855E-019", "sec divides 1 by the argument itself"},
         {"cosec(-2^63)", "-1.0842021724855E-019", "cosec divides 1 by the argument itself"},
-        {"tg(2^63)", kUnknownFailure, "0 / 0 is an invalid operation"},
-        {"ctg(2^63)", kUnknownFailure, "0 / 0 is an invalid operation"},
+        {"tg(2^63)", UnknownFailureMessage, "0 / 0 is an invalid operation"},
+        {"ctg(2^63)", UnknownFailureMessage, "0 / 0 is an invalid operation"},
     });
 }
 
 TEST(Evaluator, StatusesOneAndTwo) {
     ExpectResults({
-        {"1/0", kDivisionByZero, "zero divisor"},
-        {"0/0", kDivisionByZero, "zero divisor, zero dividend"},
-        {"1/()", kDivisionByZero, "empty parentheses are a zero divisor"},
-        {"/", kDivisionByZero, "nothing divided by nothing"},
-        {"1/0*5", kDivisionByZero, "the rest of the product is not read"},
-        {"1/0+5", kDivisionByZero, "the sum goes on after a zero divisor"},
-        {"1/-0", kDivisionByZero, "negative zero is zero"},
-        {"sqrt(-4)", kInvalidArgument, "square root of a negative number"},
-        {"ln(0)", kInvalidArgument, "ln of zero"},
-        {"lg(-1)", kInvalidArgument, "lg of a negative number"},
-        {"arcsin(2)", kInvalidArgument, "arcsin above 1"},
-        {"arccos(-1.5)", kInvalidArgument, "arccos below -1"},
-        {"1/0+ln(0)", kInvalidArgument, "the last status set wins"},
-        {"ln(0)+1/0", kDivisionByZero, "the last status set wins"},
+        {"1/0", DivisionByZeroMessage, "zero divisor"},
+        {"0/0", DivisionByZeroMessage, "zero divisor, zero dividend"},
+        {"1/()", DivisionByZeroMessage, "empty parentheses are a zero divisor"},
+        {"/", DivisionByZeroMessage, "nothing divided by nothing"},
+        {"1/0*5", DivisionByZeroMessage, "the rest of the product is not read"},
+        {"1/0+5", DivisionByZeroMessage, "the sum goes on after a zero divisor"},
+        {"1/-0", DivisionByZeroMessage, "negative zero is zero"},
+        {"sqrt(-4)", InvalidArgumentMessage, "square root of a negative number"},
+        {"ln(0)", InvalidArgumentMessage, "ln of zero"},
+        {"lg(-1)", InvalidArgumentMessage, "lg of a negative number"},
+        {"arcsin(2)", InvalidArgumentMessage, "arcsin above 1"},
+        {"arccos(-1.5)", InvalidArgumentMessage, "arccos below -1"},
+        {"1/0+ln(0)", InvalidArgumentMessage, "the last status set wins"},
+        {"ln(0)+1/0", DivisionByZeroMessage, "the last status set wins"},
     });
 }
 
 TEST(Evaluator, FloatingPointFailures) {
     ExpectResults({
-        {"(-8)^(1/3)", kUnknownFailure, "ln of a negative base"},
-        {"10^5000", kUnknownFailure, "overflow"},
-        {"2^16384", kUnknownFailure, "overflow by binary powering"},
-        {"exp^12000", kUnknownFailure, "overflow of the exponential"},
-        {"0^-1", kUnknownFailure, "1 / 0 inside the power rule"},
-        {"0^-0.5", kUnknownFailure, "ln of zero inside the power rule"},
-        {"(-1)^2147483648", kUnknownFailure, "beyond 2^31 - 1 a negative base goes to ln"},
-        {"arcsec(0.5)", kUnknownFailure, "square root of a negative number"},
-        {"arcsec(0.00000000000000011)", kUnknownFailure, "just above the 10^-16 threshold"},
-        {"arcctg(0)", kUnknownFailure, "1 / 0"},
-        {"cosec(0)", kUnknownFailure, "1 / 0"},
-        {"ctg(0)", kUnknownFailure, "1 / 0"},
-        {"ln(0)^-1", kUnknownFailure, "the value left by a failed ln is 0"},
-        {"arcsec(0)^0.5", kUnknownFailure, "exponential of infinity: infinity minus infinity"},
-        {"2^arcsec(0)", kUnknownFailure, "integral test of an infinite exponent"},
-        {"arcsec(0)-arcsec(0)", kUnknownFailure, "infinity minus infinity"},
-        {"arcsec(0)*0", kUnknownFailure, "infinity times zero"},
-        {"sin(arcsec(0))", kUnknownFailure, "sine of infinity"},
-        {"1/0+10^5000", kUnknownFailure, "a failure overrides status 1"},
-        {"sqrt(-1)+10^5000", kUnknownFailure, "a failure overrides status 2"},
+        {"(-8)^(1/3)", UnknownFailureMessage, "ln of a negative base"},
+        {"10^5000", UnknownFailureMessage, "overflow"},
+        {"2^16384", UnknownFailureMessage, "overflow by binary powering"},
+        {"exp^12000", UnknownFailureMessage, "overflow of the exponential"},
+        {"0^-1", UnknownFailureMessage, "1 / 0 inside the power rule"},
+        {"0^-0.5", UnknownFailureMessage, "ln of zero inside the power rule"},
+        {"(-1)^2147483648", UnknownFailureMessage, "beyond 2^31 - 1 a negative base goes to ln"},
+        {"arcsec(0.5)", UnknownFailureMessage, "square root of a negative number"},
+        {"arcsec(0.00000000000000011)", UnknownFailureMessage, "just above the 10^-16 threshold"},
+        {"arcctg(0)", UnknownFailureMessage, "1 / 0"},
+        {"cosec(0)", UnknownFailureMessage, "1 / 0"},
+        {"ctg(0)", UnknownFailureMessage, "1 / 0"},
+        {"ln(0)^-1", UnknownFailureMessage, "the value left by a failed ln is 0"},
+        {"arcsec(0)^0.5", UnknownFailureMessage,
+            "exponential of infinity: infinity minus infinity"},
+        {"2^arcsec(0)", UnknownFailureMessage, "integral test of an infinite exponent"},
+        {"arcsec(0)-arcsec(0)", UnknownFailureMessage, "infinity minus infinity"},
+        {"arcsec(0)*0", UnknownFailureMessage, "infinity times zero"},
+        {"sin(arcsec(0))", UnknownFailureMessage, "sine of infinity"},
+        {"1/0+10^5000", UnknownFailureMessage, "a failure overrides status 1"},
+        {"sqrt(-1)+10^5000", UnknownFailureMessage, "a failure overrides status 2"},
     });
 }
 
@@ -217,10 +219,10 @@ TEST(Evaluator, ResultFormat) {
 
 TEST(Evaluator, LiteralOverflowEndsTheEvaluationEvenWhenItsValueIsDiscarded) {
     const std::string digits(5000, '9');
-    EXPECT_EQ(ResultOf(digits), kUnknownFailure);
-    EXPECT_EQ(ResultOf(digits + "pi"), kUnknownFailure);
-    EXPECT_EQ(ResultOf(digits + "$1"), kUnknownFailure);
-    EXPECT_EQ(ResultOf("2ln(" + digits + ")*0"), kUnknownFailure);
+    EXPECT_EQ(ResultOf(digits), UnknownFailureMessage);
+    EXPECT_EQ(ResultOf(digits + "pi"), UnknownFailureMessage);
+    EXPECT_EQ(ResultOf(digits + "$1"), UnknownFailureMessage);
+    EXPECT_EQ(ResultOf("2ln(" + digits + ")*0"), UnknownFailureMessage);
 }
 
 TEST(Evaluator, LongSumEvaluatesInLinearTime) {
@@ -240,19 +242,19 @@ TEST(Evaluator, NulInsideTheTextEndsTheEvaluation) {
 struct StateRow {
     const char *expression;
     std::int32_t scanPos;
-    std::int32_t errorCode;
+    Status errorCode;
     const char *reason;
 };
 
 TEST(Evaluator, ScanPositionAndStatusAfterTheEvaluation) {
     const StateRow rows[] = {
-        {"2+3*4", 6, 0, "everything read"},
-        {"2+x", 3, 0, "stops at the unexpected character"},
-        {"(2+3", 6, 0, "the closing step goes past the end"},
-        {"exp(2)", 4, 0, "the argument-like text is never read"},
-        {"1/0*5", 4, 1, "stops after the zero divisor"},
-        {"1+10^5000+3", 10, 3, "stops where the failure happened"},
-        {"%102", 4, 0, "the binary run stops at «2»"},
+        {"2+3*4", 6, Status::NoFailure, "everything read"},
+        {"2+x", 3, Status::NoFailure, "stops at the unexpected character"},
+        {"(2+3", 6, Status::NoFailure, "the closing step goes past the end"},
+        {"exp(2)", 4, Status::NoFailure, "the argument-like text is never read"},
+        {"1/0*5", 4, Status::DivisionByZero, "stops after the zero divisor"},
+        {"1+10^5000+3", 10, Status::UnknownFailure, "stops where the failure happened"},
+        {"%102", 4, Status::NoFailure, "the binary run stops at «2»"},
     };
     for (const StateRow &row : rows) {
         SCOPED_TRACE(std::string("«") + row.expression + "»: " + row.reason);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number format on values chosen at its edges.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora-eval's protocol: one output line per input line or argument, the separator from the
 # environment, --help, and lines of any length.
 set -euo pipefail
@@ -47,5 +48,8 @@ expect "a 10 MB line" "5000000" "$(printf '%s\n' "$long_line" | LC_ALL=C "$eval_
 expect "exit status 0 whatever the expressions give" "0" \
     "$(printf '1/0\nsqrt(-1)\n10^5000\n' | LC_ALL=C "$eval_tool" >/dev/null; echo $?)"
 
-[ "$failures" -eq 0 ] && echo "velmora-eval protocol: all checks passed"
-exit "$failures"
+if [ "$failures" -ne 0 ]; then
+    echo "velmora-eval protocol: $failures checks failed"
+    exit 1
+fi
+echo "velmora-eval protocol: all checks passed"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ file of the project is laid out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the key handler over a plain input line: the key table, the letter table, direct
 // insertion and the internal clipboard.
 #include "keyboard/form_key_down.h"
@@ -67,7 +68,7 @@ public:
     LineControls &Line() override { return line; }
     void PerformClick(int tag) override { events.push_back(ButtonName(tag)); }
     void PerformEnterClick() override { events.push_back("Enter"); }
-    void Close() override { events.push_back("Close"); }
+    void CloseWindow() override { events.push_back("Close"); }
 
     CountingLine line;
     std::vector<std::string> events;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the packaging tests: what an installation holds, and how a check is counted.
 
 app_id=org.velmora.Velmora
@@ -7,10 +8,13 @@ installed_files=(
     bin/velmora
     bin/velmora-eval
     share/applications/$app_id.desktop
+    share/doc/velmora/changelog.gz
+    share/doc/velmora/copyright
     share/icons/hicolor/48x48/apps/$app_id.png
     share/icons/hicolor/scalable/apps/$app_id.svg
     share/man/man1/velmora-eval.1.gz
     share/man/man1/velmora.1.gz
+    share/man/uk/man1/velmora.1.gz
     share/metainfo/$app_id.metainfo.xml
 )
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs Velmora as a Debian package with CPack and checks it: its control fields, its contents,
 # that its dependencies cover every shared library the programs need, and that it installs into
 # and leaves a throwaway root cleanly.
@@ -36,6 +37,9 @@ for needed in libqt6core6 libqt6gui6 libqt6widgets6; do
     check "Depends on $needed of Debian 12" \
         grep -Eq "(^|, )$needed \(>= 6\.4\.2\)(,|$)" <<<"$depends"
 done
+# The X11 platform plugin is libqt6gui6's; the Wayland one comes with qt6-wayland.
+check "Depends on qt6-wayland of Debian 12" \
+    grep -Eq "(^|, )qt6-wayland \(>= 6\.4\.2\)(,|$)" <<<"$depends"
 for needed in fonts-liberation2 fonts-dejavu-core; do
     check "Depends on $needed" grep -Eq "(^|, )$needed(,| |$)" <<<"$depends"
 done
@@ -79,6 +83,14 @@ for program in velmora velmora-eval; do
         fi
     done
 done
+doc=$work/extracted/usr/share/doc/velmora
+check "the copyright file is machine-readable and names the licence" \
+    grep -q '^License: GPL-3+$' "$doc/copyright"
+check "the copyright file's format line" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright"
+same "the change log's latest entry is the package's version" "velmora ($version)" \
+    "$(gzip -dc "$doc/changelog.gz" | head -n 1 | cut -d' ' -f1-2)"
 metainfo=$work/extracted/usr/share/metainfo/$app_id.metainfo.xml
 check "the metainfo's latest release is the package's version" \
     grep -q "<release version=\"$version\"" "$metainfo"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Velmora into a temporary prefix and checks what lands there: the file set, the desktop
 # entry and catalogue entry by their validators, the icon, the manual pages and the programs.
 set -uo pipefail
@@ -48,13 +49,14 @@ for size in 48 192; do
         "$render_icon" --compare "$work/svg-$size.png"
 done
 
-for page in velmora velmora-eval; do
-    file=$prefix/share/man/man1/$page.1.gz
+for manual in man1/velmora man1/velmora-eval uk/man1/velmora; do
+    page=${manual##*/}
+    file=$prefix/share/man/$manual.1.gz
     export LC_ALL=C.UTF-8 MANWIDTH=200
     warnings=$(man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null)
-    same "man $page formats without warnings" "" "$warnings"
+    same "man $manual formats without warnings" "" "$warnings"
     name_line=$(man -E UTF-8 -l "$file" 2>/dev/null | grep -m1 "^ *$page - ")
-    check "man $page names the program" test -n "$name_line"
+    check "man $manual names the program" test -n "$name_line"
 done
 
 finish

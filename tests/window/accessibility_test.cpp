@@ -1,5 +1,7 @@
-// The window's accessible names and tooltips, read through Qt's accessibility interface, and the
-// keys that the tooltips name, pressed to see that they do what the button does.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's accessible names and tooltips in both languages, read through Qt's accessibility
+// interface, the keys that the tooltips name, pressed to see that they do what the button does,
+// the choice of the language, and what the input line lets assistive technologies do.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,17 +12,32 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
-#include "app/application.h"
 #include "app/calc.h"
+#include "app/language.h"
 #include "app/widgets.h"
 
 namespace {
 
+using calc::Language;
 using calc::TForm1;
+
+bool HasCyrillic(const QString &text) {
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+// The Ukrainian translation while it lives; English again afterwards.
+struct InUkrainian {
+    InUkrainian() { calc::InstallLanguage({Language::Ukrainian, "uk_UA"}); }
+    ~InUkrainian() { calc::InstallLanguage({Language::English, "en_US"}); }
+};
 
 std::unique_ptr<TForm1> OpenWindow() {
     auto window = std::make_unique<TForm1>([] { return QStringLiteral("."); });
@@ -80,16 +97,32 @@ TEST(AccessibleNames, SayWhatTheControlDoes) {
     }
 }
 
-// Each tooltip is in Ukrainian and reaches a screen reader as the control's description.
-TEST(ToolTips, EveryControlHasOneInUkrainian) {
-    const auto window = OpenWindow();
-    for (QWidget *control : window->ControlsInOrder()) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        const QString tip = control->toolTip();
-        EXPECT_FALSE(tip.trimmed().isEmpty());
-        EXPECT_TRUE(std::any_of(
-            tip.begin(), tip.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }));
-        EXPECT_EQ(AccessibleText(control, QAccessible::Description), tip);
+// Each tooltip reaches a screen reader as the control's description, and every text that the
+// window gives a screen reader is in one language: English by default, Ukrainian for Ukrainian.
+TEST(ToolTips, EveryControlHasOneInTheLanguageOfTheUser) {
+    for (const Language language : {Language::English, Language::Ukrainian}) {
+        std::optional<InUkrainian> ukrainian;
+        if (language == Language::Ukrainian)
+            ukrainian.emplace();
+        const auto window = OpenWindow();
+        const bool inUkrainian = language == Language::Ukrainian;
+        SCOPED_TRACE(inUkrainian ? "Ukrainian" : "English");
+        QSet<QString> tips;
+        for (QWidget *control : window->ControlsInOrder()) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            const QString tip = control->toolTip();
+            EXPECT_FALSE(tip.trimmed().isEmpty());
+            EXPECT_FALSE(tips.contains(tip)) << "said twice: " << tip.toStdString();
+            tips.insert(tip);
+            EXPECT_EQ(HasCyrillic(tip), inUkrainian) << tip.toStdString();
+            EXPECT_EQ(HasCyrillic(AccessibleText(control, QAccessible::Name)), inUkrainian);
+            EXPECT_EQ(AccessibleText(control, QAccessible::Description), tip);
+        }
+        EXPECT_EQ(HasCyrillic(AccessibleText(window.get(), QAccessible::Description)), inUkrainian);
+        // The caption and the keypad's faces are the calculator's own, in every language.
+        EXPECT_EQ(AccessibleText(window.get(), QAccessible::Name), QStringLiteral("Velmora"));
+        EXPECT_EQ(window->sin1->text(), QStringLiteral("sin"));
+        EXPECT_EQ(window->clear1->text(), QStringLiteral("Clear1"));
     }
 }
 
@@ -165,8 +198,9 @@ enum class Match { Whole, TextPrefix };
 struct KeyRow {
     const char *button;
     const char *start;
-    const char *keys;    // pressed one after another
-    const char *toolTip; // where the tooltip names them
+    const char *keys;      // pressed one after another
+    const char *toolTip;   // where the English tooltip names them
+    const char *toolTipUk; // where the Ukrainian one does
     Match match;
 };
 
@@ -185,6 +219,12 @@ TEST_P(TooltipKeys, DoWhatTheButtonDoes) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->toolTip().contains(QString::fromUtf8(row.toolTip)))
         << button->toolTip().toStdString();
+    {
+        const InUkrainian ukrainian;
+        const auto translated = OpenWindow();
+        const QString tip = translated->ButtonByName(QString::fromLatin1(row.button))->toolTip();
+        EXPECT_TRUE(tip.contains(QString::fromUtf8(row.toolTipUk))) << tip.toStdString();
+    }
     Start(*clicked, start);
     button->click();
     const Seen byButton = Look(*clicked);
@@ -210,56 +250,169 @@ TEST_P(TooltipKeys, DoWhatTheButtonDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, TooltipKeys,
-    testing::Values(KeyRow{"one", "", "1", "Клавіша: 1", Match::Whole},
-        KeyRow{"six", "5", "6", "Клавіша: 6", Match::Whole},
-        KeyRow{"zero", "5", "0", "Клавіша: 0", Match::Whole},
-        KeyRow{"tochka", "5", ".", "Клавіша: .", Match::Whole},
-        KeyRow{"plus", "5", "Num+", "+ на цифровому блоці", Match::Whole},
-        KeyRow{"plus", "5", "Shift+=", "Shift+=", Match::Whole},
-        KeyRow{"minus", "5", "-", "Клавіша: -", Match::Whole},
-        KeyRow{"mnog", "5", "Num*", "* на цифровому блоці", Match::Whole},
-        KeyRow{"dil", "5", "Num/", "/ на цифровому блоці", Match::Whole},
-        KeyRow{"hex", "", "Shift+4", "Shift+4", Match::Whole},
-        KeyRow{"bin", "", "Shift+5", "Shift+5", Match::Whole},
-        KeyRow{"BackSpase", "2+3", "Backspace", "Backspace", Match::Whole},
-        KeyRow{"Delete1", "2|+3", "Delete", "Delete", Match::Whole},
-        KeyRow{"Enter", "2+3", "Enter", "Enter", Match::Whole},
-        KeyRow{"Home", "2+3", "Home", "Home", Match::Whole},
-        KeyRow{"End1", "|2+3", "End", "End", Match::Whole},
-        KeyRow{"Last", "2+3", "Left", "стрілка ←", Match::Whole},
-        KeyRow{"Next", "2|+3", "Right", "стрілка →", Match::Whole},
-        KeyRow{"SpeedButton4", "2*", "p i", "Клавіші: p i", Match::Whole},
-        KeyRow{"SpeedButton12", "2*", "e x p", "Клавіші: e x p", Match::Whole},
-        KeyRow{"sin1", "", "s i n", "Клавіші: s i n", Match::TextPrefix},
-        KeyRow{"cos1", "", "c o s", "Клавіші: c o s", Match::TextPrefix},
-        KeyRow{"tg1", "", "t", "Клавіша: t", Match::TextPrefix},
-        KeyRow{"Ctgx", "", "c t", "Клавіші: c t", Match::TextPrefix},
-        KeyRow{"modul", "", "a b s", "Клавіші: a b s", Match::TextPrefix},
-        KeyRow{"SpeedButton1", "", "s q r t", "Клавіші: s q r t", Match::TextPrefix},
-        KeyRow{"ln1", "", "l n", "Клавіші: l n", Match::TextPrefix},
-        KeyRow{"SpeedButton14", "", "l g", "Клавіші: l g", Match::TextPrefix},
-        KeyRow{"SpeedButton6", "", "s e c", "Клавіші: s e c", Match::TextPrefix},
-        KeyRow{"SpeedButton9", "", "c o s e c", "Клавіші: c o s e c", Match::TextPrefix},
-        KeyRow{"SpeedButton3", "", "a r c s i n", "Клавіші: a r c s i n", Match::TextPrefix},
-        KeyRow{"SpeedButton5", "", "a r c c o s", "Клавіші: a r c c o s", Match::TextPrefix},
-        KeyRow{"SpeedButton7", "", "a r c t", "Клавіші: a r c t", Match::TextPrefix},
-        KeyRow{"SpeedButton8", "", "a r c c t", "Клавіші: a r c c t", Match::TextPrefix},
-        KeyRow{"SpeedButton17", "", "a r c s e c", "Клавіші: a r c s e c", Match::TextPrefix},
+    testing::Values(KeyRow{"one", "", "1", "Key: 1", "Клавіша: 1", Match::Whole},
+        KeyRow{"six", "5", "6", "Key: 6", "Клавіша: 6", Match::Whole},
+        KeyRow{"zero", "5", "0", "Key: 0", "Клавіша: 0", Match::Whole},
+        KeyRow{"tochka", "5", ".", "Key: .", "Клавіша: .", Match::Whole},
+        KeyRow{"plus", "5", "Num+", "+ on the numeric pad", "+ на цифровому блоці", Match::Whole},
+        KeyRow{"plus", "5", "Shift+=", "Shift+=", "Shift+=", Match::Whole},
+        KeyRow{"minus", "5", "-", "Key: -", "Клавіша: -", Match::Whole},
+        KeyRow{"mnog", "5", "Num*", "* on the numeric pad", "* на цифровому блоці", Match::Whole},
+        KeyRow{"dil", "5", "Num/", "/ on the numeric pad", "/ на цифровому блоці", Match::Whole},
+        KeyRow{"hex", "", "Shift+4", "Key: Shift+4", "Клавіша: Shift+4", Match::Whole},
+        KeyRow{"bin", "", "Shift+5", "Key: Shift+5", "Клавіша: Shift+5", Match::Whole},
         KeyRow{
-            "SpeedButton16", "", "a r c c o s e c", "Клавіші: a r c c o s e c", Match::TextPrefix},
+            "BackSpase", "2+3", "Backspace", "Key: Backspace", "Клавіша: Backspace", Match::Whole},
+        KeyRow{"Delete1", "2|+3", "Delete", "Key: Delete", "Клавіша: Delete", Match::Whole},
+        KeyRow{"Enter", "2+3", "Enter", "Key: Enter", "Клавіша: Enter", Match::Whole},
+        KeyRow{"Home", "2+3", "Home", "The Home key", "клавіша Home", Match::Whole},
+        KeyRow{"End1", "|2+3", "End", "The End key", "клавіша End", Match::Whole},
+        KeyRow{"Last", "2+3", "Left", "the Left arrow key", "стрілка ←", Match::Whole},
+        KeyRow{"Next", "2|+3", "Right", "the Right arrow key", "стрілка →", Match::Whole},
+        KeyRow{"SpeedButton4", "2*", "p i", "Keys: p i", "Клавіші: p i", Match::Whole},
+        KeyRow{"SpeedButton12", "2*", "e x p", "Keys: e x p", "Клавіші: e x p", Match::Whole},
+        KeyRow{"sin1", "", "s i n", "Keys: s i n", "Клавіші: s i n", Match::TextPrefix},
+        KeyRow{"cos1", "", "c o s", "Keys: c o s", "Клавіші: c o s", Match::TextPrefix},
+        KeyRow{"tg1", "", "t", "Key: t", "Клавіша: t", Match::TextPrefix},
+        KeyRow{"Ctgx", "", "c t", "Keys: c t", "Клавіші: c t", Match::TextPrefix},
+        KeyRow{"modul", "", "a b s", "Keys: a b s", "Клавіші: a b s", Match::TextPrefix},
         KeyRow{
-            "Dugi", "", "Shift+9 Shift+0", "Shift+9 для «(», Shift+0 для «)»", Match::TextPrefix}),
+            "SpeedButton1", "", "s q r t", "Keys: s q r t", "Клавіші: s q r t", Match::TextPrefix},
+        KeyRow{"ln1", "", "l n", "Keys: l n", "Клавіші: l n", Match::TextPrefix},
+        KeyRow{"SpeedButton14", "", "l g", "Keys: l g", "Клавіші: l g", Match::TextPrefix},
+        KeyRow{"SpeedButton6", "", "s e c", "Keys: s e c", "Клавіші: s e c", Match::TextPrefix},
+        KeyRow{"SpeedButton9", "", "c o s e c", "Keys: c o s e c", "Клавіші: c o s e c",
+            Match::TextPrefix},
+        KeyRow{"SpeedButton3", "", "a r c s i n", "Keys: a r c s i n", "Клавіші: a r c s i n",
+            Match::TextPrefix},
+        KeyRow{"SpeedButton5", "", "a r c c o s", "Keys: a r c c o s", "Клавіші: a r c c o s",
+            Match::TextPrefix},
+        KeyRow{
+            "SpeedButton7", "", "a r c t", "Keys: a r c t", "Клавіші: a r c t", Match::TextPrefix},
+        KeyRow{"SpeedButton8", "", "a r c c t", "Keys: a r c c t", "Клавіші: a r c c t",
+            Match::TextPrefix},
+        KeyRow{"SpeedButton17", "", "a r c s e c", "Keys: a r c s e c", "Клавіші: a r c s e c",
+            Match::TextPrefix},
+        KeyRow{"SpeedButton16", "", "a r c c o s e c", "Keys: a r c c o s e c",
+            "Клавіші: a r c c o s e c", Match::TextPrefix},
+        KeyRow{"Dugi", "", "Shift+9 Shift+0", "Shift+9 for \"(\", Shift+0 for \")\"",
+            "Shift+9 для «(», Shift+0 для «)»", Match::TextPrefix}),
     [](const testing::TestParamInfo<KeyRow> &info) {
         return std::string(info.param.button) + "_" + std::to_string(info.index);
     });
 
-} // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+// The language comes from the environment as the desktop's message catalogues take it.
+TEST(ChooseLanguage, FollowsTheDesktopsPrecedence) {
+    const struct {
+        const char *reason;
+        std::map<std::string, std::string> environment;
+        Language language;
+        const char *locale;
+    } rows[] = {
+        {"nothing set", {}, Language::English, "en_US"},
+        {"LANG alone", {{"LANG", "uk_UA.UTF-8"}}, Language::Ukrainian, "uk_UA"},
+        {"English LANG keeps its territory", {{"LANG", "en_GB.UTF-8"}}, Language::English, "en_GB"},
+        {"another language reads English", {{"LANG", "de_DE.UTF-8"}}, Language::English, "en_US"},
+        {"LC_MESSAGES before LANG", {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "uk_UA.UTF-8"}},
+            Language::Ukrainian, "uk_UA"},
+        {"LC_ALL before LC_MESSAGES", {{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "uk_UA"}},
+            Language::English, "en_US"},
+        {"an empty LC_ALL counts as unset", {{"LC_ALL", ""}, {"LANG", "uk_UA.UTF-8"}},
+            Language::Ukrainian, "uk_UA"},
+        {"LANGUAGE before all", {{"LANGUAGE", "uk"}, {"LC_ALL", "en_US.UTF-8"}},
+            Language::Ukrainian, "uk_UA"},
+        {"LANGUAGE's first language that the window speaks",
+            {{"LANGUAGE", "de:en_GB:uk"}, {"LANG", "uk_UA.UTF-8"}}, Language::English, "en_GB"},
+        {"LANGUAGE naming no language of the window",
+            {{"LANGUAGE", "de:fr"}, {"LANG", "uk_UA.UTF-8"}}, Language::English, "en_US"},
+        {"LANGUAGE is ignored in the C locale", {{"LANGUAGE", "uk"}, {"LC_ALL", "C"}},
+            Language::English, "en_US"},
+        {"LANGUAGE is ignored without a locale", {{"LANGUAGE", "uk"}}, Language::English, "en_US"},
+        {"C.UTF-8 is the C locale", {{"LANGUAGE", "uk"}, {"LANG", "C.UTF-8"}}, Language::English,
+            "en_US"},
+        {"a modifier is not part of the locale", {{"LANG", "uk_UA.UTF-8@euro"}},
+            Language::Ukrainian, "uk_UA"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.reason);
+        const calc::LanguageChoice choice = calc::ChooseLanguage([&](const char *name) {
+            const auto found = row.environment.find(name);
+            return found == row.environment.end() ? nullptr : found->second.c_str();
+        });
+        EXPECT_EQ(choice.language, row.language);
+        EXPECT_EQ(choice.locale, row.locale);
+    }
 }
+
+// Assistive technologies read the input line's text, caret and selection, and find each
+// character where it is drawn, but get no means to write it.
+TEST(InputLineAccessible, ReadsButOffersNoEditing) {
+    const auto window = OpenWindow();
+    Start(*window, QStringLiteral("12+|345"));
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(window->Edit1);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->editableTextInterface(), nullptr);
+    EXPECT_TRUE(line->state().readOnly);
+    QAccessibleTextInterface *text = line->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(line->text(QAccessible::Value), QStringLiteral("12+345"));
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(1, 4), QStringLiteral("2+3"));
+    EXPECT_EQ(text->cursorPosition(), 3);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    window->Edit1->setSelection(4, -3);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 4);
+
+    // Setting the value is refused; the line keeps text and selection.
+    line->setText(QAccessible::Value, QStringLiteral("999"));
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("12+345"));
+    EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral("2+3"));
+
+    // Each character lies right of the one before, and its middle is found as its place.
+    window->Edit1->setCursorPosition(0);
+    int previousRight = INT_MIN;
+    for (int offset = 0; offset < 6; ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect box = text->characterRect(offset);
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GE(box.left(), previousRight);
+        previousRight = box.right();
+        const int found = text->offsetAtPoint(box.center());
+        EXPECT_TRUE(found == offset || found == offset + 1) << found;
+    }
+    EXPECT_TRUE(text->characterRect(6).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(window->Edit1->mapToGlobal(QPoint(-50, -50))), -1);
+}
+
+// The window is a frame named by its caption; after "=" an announcement appears that carries
+// the result line's text, and the focus stays in the input line.
+TEST(Announcement, AppearsWithTheResult) {
+    const auto window = OpenWindow();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+
+    calc::Announcement *announcement = window->ResultAnnouncement();
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+    EXPECT_FALSE(announcement->isVisible());
+
+    for (const char *expression : {"1+2", "1/0"}) {
+        SCOPED_TRACE(expression);
+        Start(*window, QString::fromLatin1(expression));
+        window->Enter->click();
+        EXPECT_TRUE(announcement->isVisible());
+        EXPECT_EQ(announcement->accessibleName(), window->Edit2->text());
+        EXPECT_EQ(QApplication::focusWidget(), window->Edit1);
+    }
+    window->SpeedButton2->click(); // clears the result line
+    EXPECT_FALSE(announcement->isVisible());
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's adapter against the plain line model, step by step over long random sequences.
 #include <gtest/gtest.h>
 
@@ -16,63 +17,19 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/us_keyboard.h"
 #include "app/widgets.h"
-#include "editing/command_frame.h"
-#include "editing/plain_line.h"
-#include "evaluator/evaluate_command.h"
-#include "keyboard/form_key_down.h"
 #include "keyboard/virtual_keys.h"
+#include "support/plain_window.h"
 
 namespace {
 
 using calc::KeyGroup;
 using calc::TForm1;
-using calc::VirtualKey;
-
-// The model's window: the same handlers over a PlainLine. A performed click runs the command
-// of any button, enabled or not.
-class Model final : public calc::KeyboardControls, private calc::EvaluateLine {
-public:
-    calc::LineControls &Line() override { return line; }
-    void PerformClick(int tag) override {
-        if (tag >= 0 && tag <= 56 && tag != 18)
-            calc::RunKeypadCommand(line, tag);
-    }
-    void PerformEnterClick() override { calc::RunEvaluateCommand(*this, "."); }
-    void Close() override { open = false; }
-
-    // A mouse click reaches only an enabled button.
-    void MouseClick(int tag) {
-        const bool enabled = tag >= 2 && tag <= 9 ? line.KeysAvailable(KeyGroup::UpperDigits)
-            : tag >= 33 && tag <= 38              ? line.KeysAvailable(KeyGroup::HexLetters)
-                                                  : true;
-        if (!enabled)
-            return;
-        if (tag == kEnter)
-            PerformEnterClick();
-        else
-            PerformClick(tag);
-    }
-
-    static constexpr int kEnter = -1;
-
-    calc::PlainLine line;
-    std::string clipText;
-    bool open = true;
-
-private:
-    std::string InputText() const override { return line.InputText(); }
-    void WriteResultText(const std::string &text) override { line.WriteResultText(text); }
-    void SetCaret(int caret) override { line.SetCaret(caret); }
-};
 
 // Every key the handler knows, and Space, which it does not: the keys that stay on the line.
-using calc::UsKey;
-constexpr int kKeyCount = calc::LineKeyCount;
-constexpr int kLetterCount = 26;
+constexpr int LineKeys = calc::LineKeyCount;
 
 // Everything both sides show, compared after every step.
 struct Observed {
@@ -96,7 +53,7 @@ std::ostream &operator<<(std::ostream &out, const Observed &seen) {
                << seen.clipText << "\", open " << seen.open << "}";
 }
 
-Observed ObserveModel(const Model &model) {
+Observed ObserveModel(const calc::PlainWindow &model) {
     const calc::PlainLine &line = model.line;
     return {line.InputText(), line.Caret(), line.SelectionLength(), line.Active(),
         line.ResultText(), line.KeysAvailable(KeyGroup::HexLetters),
@@ -112,7 +69,7 @@ Observed ObserveWindow(TForm1 &form) {
 
 // Pieces of the texts that `set` puts into the line: expression text, letters no command
 // inserts, and Cyrillic bytes of the single-byte code page.
-const char *const kPieces[] = {"0", "1", "7", "9", ".", "+", "-", "*", "/", "^", "(", ")", "$", "%",
+const char *const Pieces[] = {"0", "1", "7", "9", ".", "+", "-", "*", "/", "^", "(", ")", "$", "%",
     "A", "F", "sin(", "ln(", "pi", "exp", "arcsec(", "1/(", "x", "\xC0", "\xFF", "?"};
 
 class Sequence {
@@ -153,21 +110,15 @@ public:
 private:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-    int TagOf(calc::SpeedButton *button) const {
-        return button == form->Enter ? Model::kEnter : button->Tag();
-    }
-
     std::string PerformedClick() {
         calc::SpeedButton *button = buttons[static_cast<std::size_t>(Below(int(buttons.size())))];
-        if (button == form->Enter)
+        if (button == form->Enter) {
             form->EnterClick(button);
-        else
-            form->ButtbuttonClick(button);
-        const int tag = TagOf(button);
-        if (tag == Model::kEnter)
             model.PerformEnterClick();
-        else
-            model.PerformClick(tag);
+        } else {
+            form->ButtbuttonClick(button);
+            model.PerformClick(button->Tag());
+        }
         return "performed click " + button->objectName().toStdString();
     }
 
@@ -175,7 +126,10 @@ private:
         calc::SpeedButton *button = buttons[static_cast<std::size_t>(Below(int(buttons.size())))];
         const QPoint centre = button->mapTo(form.get(), button->rect().center());
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
-        model.MouseClick(TagOf(button));
+        if (button == form->Enter)
+            model.PerformEnterClick();
+        else
+            model.MouseClick(button->Tag());
         return "mouse click " + button->objectName().toStdString();
     }
 
@@ -188,33 +142,13 @@ private:
         if (ctrl)
             modifiers |= Qt::ControlModifier;
 
-        const int which = Below(kKeyCount + kLetterCount);
-        Qt::Key qtKey;
-        QString text;
-        std::uint16_t code;
-        std::string name;
-        if (which >= kKeyCount) {
-            const char letter = static_cast<char>('A' + (which - kKeyCount));
-            qtKey = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
-            text = ctrl ? QString(QChar(letter - 'A' + 1))
-                        : QString(QChar(shift ? letter : letter - 'A' + 'a'));
-            code = static_cast<std::uint16_t>(letter);
-            name = std::string(1, letter);
-        } else {
-            const UsKey &key = calc::UsKeys[which];
-            const bool shifted = shift && key.shiftedKey != Qt::Key_unknown;
-            qtKey = shifted ? key.shiftedKey : key.key;
-            text = QString::fromLatin1(shifted ? key.shiftedText : key.text);
-            if (key.keypad)
-                modifiers |= Qt::KeypadModifier;
-            code = calc::KeyCode(key.code);
-            name = key.name;
-        }
+        const calc::UsKey &key = calc::UsKeys[Below(LineKeys)];
+        const calc::UsKeyEvent event = calc::MakeUsKeyEvent(key, modifiers);
         QWindow *window = form->windowHandle();
-        QTest::sendKeyEvent(QTest::Press, window, qtKey, text, modifiers);
-        QTest::sendKeyEvent(QTest::Release, window, qtKey, text, modifiers);
-        calc::FormKeyDown(model, code, {shift, ctrl}, model.clipText);
-        return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "") + name;
+        QTest::sendKeyEvent(QTest::Press, window, event.key, event.text, event.modifiers);
+        QTest::sendKeyEvent(QTest::Release, window, event.key, event.text, event.modifiers);
+        model.PressKey(calc::KeyCode(key.code), {shift, ctrl});
+        return std::string("key ") + (ctrl ? "Ctrl+" : "") + (shift ? "Shift+" : "") + key.name;
     }
 
     // Positions a little past the end are taken as the end, as the driver's are.
@@ -245,7 +179,7 @@ private:
         std::string text;
         const int pieces = Below(10) == 0 ? 120 : Below(12);
         for (int i = 0; i < pieces; ++i)
-            text += kPieces[Below(static_cast<int>(std::size(kPieces)))];
+            text += Pieces[Below(static_cast<int>(std::size(Pieces)))];
         form->Edit1->setText(calc::FromSingleByte(text));
         form->Edit1->setCursorPosition(0);
         model.line.Reset(text);
@@ -256,22 +190,22 @@ private:
     std::unique_ptr<TForm1> form;
     std::vector<calc::SpeedButton *> buttons;
     bool windowReady = false;
-    Model model;
+    calc::PlainWindow model;
 };
 
 // Clicks (performed and with the mouse), keys through the window's own key path, caret moves,
 // selections and new lines, on the real window offscreen and on a PlainLine. Both run the same
 // commands and key handler, so any difference is a fault of the window's edit-box behaviours.
 TEST(Differential, WindowAndPlainLineAgreeAfterEveryStep) {
-    constexpr int kSequences = 12;
-    constexpr int kSteps = 1500;
-    for (int seed = 1; seed <= kSequences; ++seed) {
+    constexpr int Sequences = 12;
+    constexpr int Steps = 1500;
+    for (int seed = 1; seed <= Sequences; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Sequence sequence(static_cast<std::uint32_t>(seed));
         ASSERT_TRUE(sequence.WindowReady());
         ASSERT_EQ(sequence.Window(), sequence.Plain()) << "at the start";
         std::deque<std::string> recent;
-        for (int step = 1; step <= kSteps; ++step) {
+        for (int step = 1; step <= Steps; ++step) {
             recent.push_back(sequence.Step());
             if (recent.size() > 12)
                 recent.pop_front();
@@ -292,12 +226,3 @@ TEST(Differential, WindowAndPlainLineAgreeAfterEveryStep) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which of the window's lines an input method may compose for: the result line, not the input
 // line, whose key presses must all reach the key handler.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
-#include "app/application.h"
 #include "app/calc.h"
 
 namespace calc {
@@ -27,12 +27,3 @@ TEST(InputMethodTest, OnlyTheResultLineTakesComposedText) {
 
 } // namespace
 } // namespace calc
-
-int main(int argc, char **argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    calc::PrepareApplication();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

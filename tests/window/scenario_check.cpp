@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a scenario script through velmora-drive and holds each state or layout line it writes
 // against the expectation that follows the action in the script.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the result line may show, as the fuzz targets check it.
 #pragma once
 
@@ -83,8 +84,8 @@ inline bool IsGeneralNumber(std::string_view text, std::string_view separator) {
 }
 
 inline bool IsStatusMessage(std::string_view text) {
-    for (std::size_t code = 1; code < std::size(kStatusMessages); ++code) {
-        if (text == kStatusMessages[code])
+    for (const StatusMessageRow &row : StatusMessages) {
+        if (text == row.message)
             return true;
     }
     return false;

@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the real calculator under a Wayland compositor (weston on its X11 backend inside a
+# virtual X display, which gives it a seat that xdotool drives) and uses it as a person would.
+#
+#   wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session
+#       only WAYLAND_DISPLAY set: the program starts natively on Wayland with its 329 x 280
+#       client; with DISPLAY set too it opens on X11 at its own place.
+#   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise
+#       on the Wayland platform: keys reach the input line, and the title bar's maximise button,
+#       a double click on the title bar and the compositor's maximise and full-screen bindings
+#       leave the program running with its expression and its size.
+set -uo pipefail
+
+velmora=${1:?usage: wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session|maximise}
+drive=${2:?}
+probe=${3:?}
+mode=${4:?}
+skip=77
+for tool in Xvfb weston weston-debug xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+passes=0
+failures=0
+pass() { echo "ok: $1"; passes=$((passes + 1)); }
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+same() { if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi; }
+finish() {
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+}
+
+# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+x_display=":$(head -n 1 "$work/display")"
+
+export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_QPA_PLATFORM WAYLAND_DISPLAY
+socket=velmora-test
+# No screen blanking during the test; --debug lets weston-debug read the scene graph.
+printf '[core]\nidle-time=0\n[shell]\nlocking=false\n' >"$work/weston.ini"
+DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
+    --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+sleep 1
+
+# The surface of a client's top-level window in weston's scene graph, and its opaque part,
+# which is the client area inside Qt's title bar and border: "X Y WIDTH HEIGHT CX CY CW CH".
+view_of() {
+    WAYLAND_DISPLAY=$socket timeout 5 weston-debug scene-graph 2>/dev/null |
+        awk -v pid="$1" '
+            /role xdg_toplevel, PID / { found = index($0, "PID " pid ",") > 0; next }
+            found && /position:/ { gsub(/[(),]/, " "); x = $2; y = $3; w = $5 - $2; h = $6 - $3 }
+            found && /opaque:/ {
+                gsub(/[\[\](),:]/, " ")
+                print x, y, w, h, $2, $3, $5 - $2, $6 - $3
+                exit
+            }'
+}
+wait_for_view() { # PID: the view once it is mapped
+    local view=""
+    for _ in $(seq 100); do
+        view=$(view_of "$1")
+        [ -n "$view" ] && break
+        sleep 0.1
+    done
+    echo "$view"
+}
+running() { if kill -0 "$1" 2>/dev/null; then echo running; else echo ended; fi; }
+
+if [ "$mode" == "pure_session" ]; then
+    # Nothing but the Wayland socket: no DISPLAY, no platform named.
+    env -u DISPLAY WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    view=$(wait_for_view "$pid")
+    same "a pure Wayland session starts the program" "running" "$(running $pid)"
+    if [ -z "$view" ]; then
+        fail "the window is mapped by the compositor"
+        cat "$work/velmora.log"
+    else
+        read -r _ _ _ _ _ _ cw ch <<<"$view"
+        same "its client area on Wayland" "329x280" "${cw}x$ch"
+    fi
+    kill "$pid" 2>/dev/null
+
+    # With an X server reachable as well, the program runs on X11, at its own place.
+    DISPLAY=$x_display WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora-x11.log" 2>&1 &
+    pid=$!
+    pids+=($pid)
+    window=""
+    for _ in $(seq 100); do
+        window=$(DISPLAY=$x_display xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null |
+            head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "with DISPLAY set too, the window opens on X11"
+        cat "$work/velmora-x11.log"
+    else
+        eval "$(DISPLAY=$x_display xdotool getwindowgeometry --shell "$window")"
+        same "with DISPLAY set too, the window opens on X11 at its own place" \
+            "306,192 329x280" "$X,$Y ${WIDTH}x$HEIGHT"
+    fi
+    same "and not on Wayland" "" "$(view_of "$pid")"
+    finish
+fi
+
+[ "$mode" == "maximise" ] || { echo "unknown mode $mode"; exit 2; }
+
+export DISPLAY=$x_display
+env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$velmora" >"$work/velmora.log" 2>&1 &
+pid=$!
+pids+=($pid)
+view=$(wait_for_view "$pid")
+[ -n "$view" ] || { fail "the window is mapped"; cat "$work/velmora.log"; finish; }
+read -r x y w h cx cy cw ch <<<"$view"
+same "the client area" "329x280" "${cw}x$ch"
+same "the surface with Qt's title bar and border" "335x313" "${w}x$h"
+
+# What the real window shows of its two lines is compared with the driver's picture of the same
+# state: the input line from past its caret at the start, and the result line.
+lines=("15 13 303 15" "13 39 305 15")
+printf 'set 12+3\nkey Enter\nkey Home\nscreenshot %s\n' "$work/expected.png" |
+    env -u DISPLAY QT_QPA_PLATFORM=offscreen "$drive" >"$work/drive.log" 2>&1 ||
+    { echo "the driver failed"; cat "$work/drive.log"; exit 1; }
+shows_expression() { # WHAT: the window's lines against the driver's
+    local view cx cy cw ch box bx by bw bh differing=""
+    view=$(view_of "$pid")
+    read -r _ _ _ _ cx cy cw ch <<<"$view"
+    # The pointer out of the way: the screen's picture shows it.
+    xdotool mousemove 1020 760
+    sleep 0.2
+    import -window root "$work/screen.png" 2>/dev/null
+    convert "$work/screen.png" -crop "${cw}x$ch+$cx+$cy" +repage "$work/client.png"
+    for box in "${lines[@]}"; do
+        read -r bx by bw bh <<<"$box"
+        convert "$work/client.png" -crop "${bw}x$bh+$bx+$by" +repage "$work/actual-line.png"
+        convert "$work/expected.png" -crop "${bw}x$bh+$bx+$by" +repage "$work/expected-line.png"
+        differing+="$("$probe" --differing "$work/expected-line.png" "$work/actual-line.png") "
+    done
+    same "$1: the lines show 12+3 and 15" "0 0 " "$differing"
+}
+# State after each request: the program runs, its client stays 329 x 280, its lines are intact.
+after() { # WHAT
+    sleep 1.5
+    same "$1: the program runs" "running" "$(running $pid)"
+    local view
+    view=$(view_of "$pid")
+    read -r x y w h cx cy cw ch <<<"$view"
+    same "$1: the client area" "329x280" "${cw:-none}x${ch:-none}"
+    [ "$(running $pid)" == "running" ] && shows_expression "$1"
+}
+
+# Keys typed into the window: a click into the input line, then 1 2 + 3 Enter Home.
+xdotool mousemove $((cx + 150)) $((cy + 20)) click 1
+sleep 0.3
+xdotool type --delay 50 '12+3'
+xdotool key Return Home
+after "keys typed on Wayland"
+
+# The maximise button of Qt's title bar: third from the right, 18 pixels wide, 5 apart, 8 from
+# the edge, in the middle of the 30 pixels of the bar.
+xdotool mousemove $((x + w - 8 - 18 - 5 - 9)) $((y + 15)) click 1
+after "the title bar's maximise button"
+xdotool mousemove $((x + 60)) $((y + 15)) click --repeat 2 --delay 80 1
+after "a double click on the title bar"
+# Weston's own bindings: Super+Shift+M maximises, Super+Shift+F puts on the full screen.
+# A click on the window's background, beside the keypad, gives it the keyboard focus.
+xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
+xdotool key super+shift+m
+after "the compositor's maximise binding"
+xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
+xdotool key super+shift+f
+after "the compositor's full-screen binding"
+if grep -q 'Protocol error\|fatal error' "$work/velmora.log"; then
+    fail "the program's log names a protocol error"
+    cat "$work/velmora.log"
+fi
+finish

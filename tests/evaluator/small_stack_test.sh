@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# velmora-eval under small stack limits: a line nested deeper than the stack holds gives the
+# unknown-failure message, never a crash, and the lines before and after it keep their output.
+set -euo pipefail
+
+eval_tool="$1"
+failures=0
+deep=$(head -c 19999 /dev/zero | tr '\0' '(')
+expected=$(printf '2\nНевідома помилка\n6\n')
+
+for stack_kilobytes in 3000 1000; do
+    status=0
+    actual=$(ulimit -s "$stack_kilobytes" \
+        && printf '1+1\n%s1\n2*3\n' "$deep" | LC_ALL=C "$eval_tool") || status=$?
+    if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
+        echo "FAIL: ulimit -s $stack_kilobytes: exit status $status, output:"
+        printf '%s\n' "$actual" | cut -c1-80
+        failures=$((failures + 1))
+    fi
+done
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "velmora-eval under small stacks: all checks passed"

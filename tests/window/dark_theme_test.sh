@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Under dark desktop themes the window must look exactly as under the default theme: the real
+# driver on a virtual X display takes a screenshot after "1", "+", "2", "=" under the GTK platform
+# theme with dark Adwaita (and the dark Adwaita style where it is installed), compares it pixel
+# by pixel with the default theme's, and measures the contrast of the input line's text and of
+# the keypad's captions.
+set -uo pipefail
+
+drive=${1:?usage: dark_theme_test.sh VELMORA-DRIVE THEME-PROBE}
+probe=${2:?}
+skip=77
+for tool in Xvfb; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb LC_ALL=C
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
+
+passes=0
+failures=0
+pass() { echo "ok: $1"; passes=$((passes + 1)); }
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+
+shot() { # FILE [ENV...] [-- ARGS...]: the driver's screenshot after 1 + 2 =
+    local file=$1
+    shift
+    printf 'click one\nclick plus\nclick two\nclick Enter\nscreenshot %s\n' "$file" |
+        env "$@" "$drive" >"$work/drive.log" 2>&1
+}
+
+# The boxes measured, in the window's client area: the inside of the input line's frame, and one
+# key of each caption colour.
+boxes=(
+    "input line text:13 13 305 15"
+    "purple caption Clear1:12 68 39 21"
+    "navy caption Bin:134 158 21 21"
+    "red caption 1:12 158 21 21"
+    "green caption sin:202 188 23 21"
+    "black caption +:102 158 21 21"
+)
+measure() { # LABEL FILE
+    local row box what figures ink background contrast
+    for row in "${boxes[@]}"; do
+        what=${row%%:*}
+        box=${row#*:}
+        # shellcheck disable=SC2086
+        figures=$("$probe" --ink "$2" $box) || { fail "$1: cannot read $what from $2"; continue; }
+        read -r ink background contrast <<<"$figures"
+        echo "    $1, $what: $ink on $background, contrast $contrast : 1"
+        if [ "$what" == "input line text" ]; then
+            if awk -v c="$contrast" 'BEGIN { exit !(c >= 7) }'; then
+                pass "$1: the input line's text has a contrast of at least 7 : 1"
+            else
+                fail "$1: the input line's text has a contrast of $contrast : 1"
+            fi
+        fi
+    done
+}
+
+shot "$work/default.png" || { echo "the driver failed:"; cat "$work/drive.log"; exit 1; }
+echo "default theme (palette: $("$probe" --palette 2>/dev/null)):"
+measure "default theme" "$work/default.png"
+
+compare_theme() { # LABEL ENV...
+    local label=$1 differing
+    shift
+    if ! shot "$work/theme.png" "$@"; then
+        fail "$label: the driver failed"
+        cat "$work/drive.log"
+        return
+    fi
+    echo "$label:"
+    measure "$label" "$work/theme.png"
+    differing=$("$probe" --differing "$work/default.png" "$work/theme.png")
+    if [ "$differing" == "0" ]; then
+        pass "$label: the screenshot is the default theme's, pixel for pixel"
+    else
+        fail "$label: $differing pixels differ from the default theme's screenshot"
+    fi
+}
+
+# The GTK theme must really be dark here, or the comparison would show nothing.
+gtk=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+gtk_palette=$(env "${gtk[@]}" "$probe" --palette 2>/dev/null)
+echo "GTK platform theme with Adwaita:dark gives the application: $gtk_palette"
+if [[ "$gtk_palette" == *"base #ffffff"* || -z "$gtk_palette" ]]; then
+    echo "SKIP: the GTK platform theme (qt6-gtk-platformtheme) is not installed"
+    exit $skip
+fi
+compare_theme "GTK theme Adwaita:dark" "${gtk[@]}"
+
+if env QT_STYLE_OVERRIDE=Adwaita-Dark "$probe" --palette 2>&1 | grep -q 'not found'; then
+    echo "the Adwaita-Dark style (adwaita-qt6) is not installed: left out"
+else
+    compare_theme "style Adwaita-Dark" QT_STYLE_OVERRIDE=Adwaita-Dark
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
