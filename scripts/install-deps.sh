@@ -5,10 +5,12 @@
 # benchmarks, fuzzing and packaging need (make test).
 set -euo pipefail
 
-# Building and running the calculator.
+# Building and running the calculator; the keyboard layout is read through xkbcommon from the
+# X server or the Wayland compositor.
 run_packages=(
-    cmake g++ make
-    qt6-base-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools qt6-wayland
+    cmake g++ make pkg-config
+    qt6-base-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
+    qt6-tools-dev qt6-l10n-tools qt6-wayland
     fonts-liberation2 fonts-dejavu-core
 )
 
@@ -18,6 +20,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # The keyboard layout test: an X server whose layout switches, and the Wayland clipboard.
+    tigervnc-standalone-server x11-xkb-utils xkb-data wl-clipboard
     desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
     git
     # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test

@@ -14,9 +14,11 @@
 #include "app/decimal_separator.h"
 #include "app/key_translation.h"
 #include "app/pictures.h"
+#include "app/wayland_keymap.h"
 #include "app/window_description.h"
 #include "app/window_look.h"
 #include "app/window_state.h"
+#include "app/x11_key_preview.h"
 #include "editing/command_frame.h"
 
 namespace calc {
@@ -215,8 +217,16 @@ TForm1::TForm1(SeparatorSource source)
     new NormalStateKeeper(*this);
     move(WindowLeft, WindowTop);
     ReadDecimalSeparator();
-    // Key preview: the window sees every key press before the control that has the focus.
+    // Key preview: the window sees every key press before the control that has the focus. On
+    // X11 it takes them from the server's events, before an input method can make a dead key
+    // or a compose sequence swallow the press of the key after it.
     qApp->installEventFilter(this);
+    x11Keys = X11KeyPreview::Install([this](std::uintptr_t window, TranslatedKey key) {
+        if (isVisible() && window == winId() && HasKeyboardFocus())
+            FormKeyDown(key.code, key.shift);
+    });
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        waylandKeymap = WaylandKeymap::Open();
 }
 
 TForm1::~TForm1() = default;
@@ -253,19 +263,45 @@ SpeedButton *TForm1::ButtonByTag(int tag) const {
     return buttonsByTag[static_cast<std::size_t>(tag)];
 }
 
+bool TForm1::HasKeyboardFocus() const {
+    const QWidget *target = QApplication::focusWidget();
+    return target == nullptr || target->window() == this;
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
     // A key press passes the application several times (window, focused control, parents);
     // the handler takes it once, on its way to the focused control, which then handles it too.
-    if (event->type() == QEvent::KeyPress && isVisible()) {
+    if (event->type() == QEvent::KeyPress && isVisible() && !sendingShortcut) {
         QWidget *target = QApplication::focusWidget();
-        if (watched == (target ? static_cast<QObject *>(target) : this)
-            && (target == nullptr || target->window() == this)) {
-            const TranslatedKey key = TranslateKey(*static_cast<QKeyEvent *>(event));
-            if (key.code != 0)
-                FormKeyDown(key.code, key.shift);
+        if (watched == (target ? static_cast<QObject *>(target) : this) && HasKeyboardFocus()) {
+            const auto &keyEvent = *static_cast<QKeyEvent *>(event);
+            // The X server's presses have been handled already, as they arrived.
+            if (!(x11Keys && x11Keys->ReadsKeys() && keyEvent.nativeScanCode() != 0)) {
+                const TranslatedKey key
+                    = TranslateKey(keyEvent, waylandKeymap ? waylandKeymap->Layout() : nullptr);
+                if (key.code != 0)
+                    FormKeyDown(key.code, key.shift);
+            }
+            if (target && SendLatinShortcut(target, keyEvent))
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::SendLatinShortcut(QObject *watched, const QKeyEvent &event) {
+    // Copy, paste and the other shortcuts of the edit boxes are Latin letters with Ctrl: a
+    // layout without a Latin group reaches them by the letters' places on a US keyboard.
+    const Qt::Key latin = LatinShortcutKey(event);
+    if (latin == Qt::Key_unknown)
+        return false;
+    QKeyEvent shortcut(event.type(), latin, event.modifiers(), event.nativeScanCode(),
+        event.nativeVirtualKey(), event.nativeModifiers(), event.text(), event.isAutoRepeat(),
+        event.count());
+    sendingShortcut = true;
+    QCoreApplication::sendEvent(watched, &shortcut);
+    sendingShortcut = false;
+    return true;
 }
 
 void TForm1::changeEvent(QEvent *event) {

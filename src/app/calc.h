@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,12 @@
 #include "evaluator/evaluate_command.h"
 #include "keyboard/form_key_down.h"
 
+class QKeyEvent;
+
 namespace calc {
+
+class WaylandKeymap;
+class X11KeyPreview;
 
 // The input line, the result line and the availability-switched keys of a TForm1, seen through
 // the interfaces of the commands and of the "=" command.
@@ -91,6 +97,8 @@ private:
     void CloseWindow() override;
 
     void ReadDecimalSeparator();
+    bool HasKeyboardFocus() const;
+    bool SendLatinShortcut(QObject *watched, const QKeyEvent &event);
 
     WindowLine line{*this};
     SeparatorSource separatorSource;
@@ -98,6 +106,9 @@ private:
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
     Announcement *announcement = nullptr;
+    std::unique_ptr<X11KeyPreview> x11Keys;
+    std::unique_ptr<WaylandKeymap> waylandKeymap;
+    bool sendingShortcut = false;
 };
 
 // The internal clipboard, apart from the system's.

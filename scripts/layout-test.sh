@@ -1,0 +1,221 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Types into the real calculator by X key code, as the physical keys of a keyboard do, on an X
+# server whose layout really switches (Xtigervnc; Xvfb keeps the US keymap whatever setxkbmap
+# says), and reads the input line back through the system clipboard after each row of the
+# table below. One window serves every row, so each change of layout happens while it is open.
+# With --wayland the calculator runs on a Wayland compositor (weston) in a window of that X
+# server, which passes the server's keys and layout on to its clients.
+set -euo pipefail
+
+platform=xcb
+if [ "${1:-}" == "--wayland" ]; then
+    platform=wayland
+    shift
+fi
+velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
+tools=(Xtigervnc setxkbmap xdotool xclip)
+[ $platform == wayland ] && tools+=(weston weston-debug wl-copy wl-paste)
+for tool in "${tools[@]}"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xtigervnc -displayfd 3 -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 \
+    3>"$work/display" >"$work/x.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xtigervnc did not start"; cat "$work/x.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+setxkbmap -layout us
+export LC_ALL=C
+unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
+if [ $platform == wayland ]; then
+    export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
+        --height=600 >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+fi
+QT_QPA_PLATFORM=$platform "$velmora" >"$work/velmora.log" 2>&1 &
+velmora_pid=$!
+pids+=($velmora_pid)
+
+# The window's client area on the screen: where the X server shows it, or where weston shows
+# the surface, inside the title bar and frame that the toolkit draws there.
+left=""
+top=""
+for _ in $(seq 200); do
+    if [ $platform == xcb ]; then
+        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$window" ]; then
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            left=$X
+            top=$Y
+        fi
+    else
+        # "position: (103, 183) -> (438, 496)" under the view of the calculator's PID.
+        box=$(timeout 5 weston-debug scene-graph 2>/dev/null |
+            grep -A1 "xdg_toplevel, PID $velmora_pid," | grep -o 'position: .*' | tr -dc '0-9 ' || true)
+        if [ -n "$box" ]; then
+            read -r x0 y0 x1 y1 <<<"$box"
+            frame=$(((x1 - x0 - 329) / 2))
+            left=$((x0 + frame))
+            top=$((y1 - frame - 280))
+        fi
+    fi
+    [ -n "$left" ] && break
+    sleep 0.05
+done
+[ -n "$left" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
+sleep 0.3
+
+# A click at the centre of a control given by its place in the window.
+click() { xdotool mousemove $((left + $1 + $3 / 2)) $((top + $2 + $4 / 2)) click 1; sleep 0.05; }
+edit1() { click 10 10 311 21; }
+edit2() { click 10 36 311 21; }
+clear_line() { click 10 66 43 25; edit1; }
+# Keys by X key code; "shift+N" and "ctrl+N" hold the modifier. "edit1" and "edit2" click into
+# a line first, "numlock" presses Num Lock.
+type_keys() {
+    for chord in "$@"; do
+        case $chord in
+        edit1) edit1 ;;
+        edit2) edit2 ;;
+        numlock) xdotool key 77 ;;
+        *) xdotool key "$chord" ;;
+        esac
+    done
+    sleep 0.15
+}
+# The input line's text: selected from the end to the start and copied with Ctrl and the key
+# at the US place of C, under the layout of the moment. A copy that fails leaves a marker that
+# no row expects.
+input_line() {
+    clear_clipboard
+    edit1
+    xdotool key End shift+Home ctrl+54
+    sleep 0.2
+    clipboard
+}
+clear_clipboard() {
+    if [ $platform == xcb ]; then
+        printf '(nothing copied)' | xclip -selection clipboard -loops 1
+    else
+        wl-copy '(nothing copied)' 2>/dev/null
+    fi
+    sleep 0.1
+}
+clipboard() {
+    if [ $platform == xcb ]; then
+        xclip -o -selection clipboard 2>/dev/null || true
+    else
+        timeout 5 wl-paste --no-newline 2>/dev/null || true
+    fi
+}
+layout() { # LAYOUTS[:OPTION]
+    setxkbmap -option "" -layout "${1%%:*}" ${1#*:} 2>/dev/null ||
+        setxkbmap -option "" -layout "${1%%:*}"
+    [ "${1#*:}" != "$1" ] && setxkbmap -option "" -option "${1#*:}" -layout "${1%%:*}"
+    sleep 0.2
+}
+
+passes=0
+failures=0
+check() { # what expected actual
+    if [ "$2" == "$3" ]; then echo "ok: $1"; passes=$((passes + 1)); else echo "FAILED: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
+}
+
+# Num Lock on for the table: the numeric pad's 1 must type a 1.
+clear_line
+type_keys 87
+if [ "$(input_line)" != "1" ]; then
+    clear_line
+    type_keys numlock
+fi
+
+# layout | keys typed on a cleared input line, the key under test last | input line | why
+# A row marked "x11:" holds on X11 alone: on Wayland no key press reaches the window before
+# the toolkit's input method, which composes for the result line.
+while IFS='|' read -r lay keys expected why; do
+    lay=$(echo $lay)
+    [ -z "$lay" ] || [ "${lay:0:1}" == "#" ] && continue
+    expected=$(echo $expected)
+    if [ "${lay#x11:}" != "$lay" ]; then
+        lay=${lay#x11:}
+        [ $platform == xcb ] || { echo "not on Wayland: $lay: $(echo $why)"; continue; }
+    fi
+    layout "$lay"
+    clear_line
+    # shellcheck disable=SC2086
+    type_keys $keys
+    check "$lay: $(echo $why)" "$expected" "$(input_line)"
+done <<'TABLE'
+# The US layout: what works today keeps working.
+us | 14 20                   | 5-      | the "-" key subtracts
+us | 14 shift+21             | 5+      | Shift with the "=" key adds
+us | 14 21                   | 5       | the "=" key alone does nothing
+us | 10 60                   | 1.      | the "." key is the decimal point
+us | 10 61                   | 1       | the "/" key does not divide
+us | 39 31 57 shift+18 12 shift+19 | sin(3) | letters by their keycaps, "(" and ")"
+us | shift+13 41 41          | $FF     | Shift+4 begins a hexadecimal literal
+us | shift+14 10 19 10 86    | %101+   | Shift+5 begins a binary literal
+us | 12 shift+15 11          | 3^2     | Shift+6 raises to a power
+us | 87 86 88 63 89 82 83 106 84 91 85 | 1+2*3-4/5.6 | the numeric pad with Num Lock on
+us | 10 numlock 87 86 88 numlock | 1+     | with Num Lock off the pad's digits are caret keys
+# Ukrainian: a Cyrillic group keeps the US places.
+ua | 39 31 57                | sin     | letters by their US places
+ua | 10 60                   | 1.      | the "ю" key at the US "." place is the decimal point
+ua | 10 61                   | 1       | the ".," key at the US "/" place does not
+ua | 14 20 14 shift+21 14    | 5-5+5   | "-" and Shift with the "=" key
+ua | shift+13 41 41          | $FF     | Shift+4 (";") begins a hexadecimal literal
+ua | 12 shift+15 11          | 3^2     | Shift+6 (":") raises to a power
+# German: the punctuation codes follow the characters.
+de | 14 61                   | 5-      | the "-_" key subtracts
+de | 14 20                   | 5       | the "ß?" key does nothing
+de | 14 shift+35             | 5+      | Shift with the "+*~" key adds
+de | 14 35                   | 5       | the "+*~" key alone is the "=" key: nothing
+de | 10 60                   | 1.      | the ".:" key is the decimal point
+de | 10 59                   | 1       | the ",;" key does nothing
+de | 12 shift+15 shift+18 11 shift+19 | 3^(2) | Shift+6, Shift+9 and Shift+0 by their places
+de | 10 91                   | 1.      | the numeric pad's separator is its decimal point
+de | 12 49 11                | 32      | a dead key, then 2: the 2 reaches the handler
+x11:de | 12 edit2 49 11 edit1 | 32   | the same with the focus in the result line
+# French: AZERTY's digits are on the shifted level, its "." on the ";." key.
+fr | 12 shift+15 11          | 3^2     | the digit row by its places, with or without Shift
+fr | 10 59                   | 1.      | the ";." key is the decimal point
+fr | 10 shift+59             | 1.      | with Shift too
+fr | 10 60                   | 1       | the ":/" key does nothing
+fr | 14 20                   | 5       | the ")°" key does nothing
+fr | 14 shift+21 14 15       | 5+56    | Shift with the "=+" key adds; the "-6" key is a 6
+fr | 39 38                   | sq      | letters by their keycaps: the Q of AZERTY
+fr | 12 34 11                | 32      | a dead "^", then 2: the 2 reaches the handler
+# Two groups, switched by Caps Lock while the window is open.
+us,ua:grp:caps_toggle | 10 66 61 60 66 | 1. | the second group's "/" place does nothing, its "ю" is "."
+TABLE
+
+# Ctrl+C on a layout without a Latin group copies the input line to the system clipboard.
+layout ua
+clear_line
+type_keys 10 86 11
+check "ua: Ctrl+C copies the input line" "1+2" "$(input_line)"
+# ... and in the result line, Ctrl+A and Ctrl+C by their US places. (On Wayland reading the
+# clipboard took the keyboard focus: a click gives it back.)
+type_keys edit1 36
+clear_clipboard
+edit2
+xdotool key ctrl+38 ctrl+54
+sleep 0.2
+check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(clipboard)"
+
+echo "$platform: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

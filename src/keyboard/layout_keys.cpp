@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Physical keys to virtual-key codes under the active layout: the places of a US keyboard, the
+// key symbols of the numeric pad and the characters that name the punctuation codes.
+#include "keyboard/layout_keys.h"
+
+#include "keyboard/virtual_keys.h"
+
+namespace calc {
+
+namespace {
+
+struct KeyPlace {
+    std::uint32_t keycode;
+    VirtualKey code;
+};
+
+// clang-format off
+// The digit row keeps its codes on every layout, AZERTY's included.
+constexpr KeyPlace DigitRow[] = {
+    {10, VirtualKey::Digit1}, {11, VirtualKey::Digit2}, {12, VirtualKey::Digit3},
+    {13, VirtualKey::Digit4}, {14, VirtualKey::Digit5}, {15, VirtualKey::Digit6},
+    {16, VirtualKey::Digit7}, {17, VirtualKey::Digit8}, {18, VirtualKey::Digit9},
+    {19, VirtualKey::Digit0},
+};
+
+// The letter keys of a US keyboard, for keys that carry no Latin letter.
+constexpr KeyPlace UsLetters[] = {
+    {24, VirtualKey::Q}, {25, VirtualKey::W}, {26, VirtualKey::E}, {27, VirtualKey::R},
+    {28, VirtualKey::T}, {29, VirtualKey::Y}, {30, VirtualKey::U}, {31, VirtualKey::I},
+    {32, VirtualKey::O}, {33, VirtualKey::P}, {38, VirtualKey::A}, {39, VirtualKey::S},
+    {40, VirtualKey::D}, {41, VirtualKey::F}, {42, VirtualKey::G}, {43, VirtualKey::H},
+    {44, VirtualKey::J}, {45, VirtualKey::K}, {46, VirtualKey::L}, {52, VirtualKey::Z},
+    {53, VirtualKey::X}, {54, VirtualKey::C}, {55, VirtualKey::V}, {56, VirtualKey::B},
+    {57, VirtualKey::N}, {58, VirtualKey::M},
+};
+
+// The punctuation keys of a US keyboard, for groups of other alphabets.
+constexpr KeyPlace UsPunctuation[] = {
+    {20, VirtualKey::Minus}, {21, VirtualKey::Equal}, {59, VirtualKey::Comma},
+    {60, VirtualKey::Period}, {61, VirtualKey::Slash},
+};
+// clang-format on
+
+struct SymbolCode {
+    std::uint32_t keysym;
+    VirtualKey code;
+};
+
+// clang-format off
+// The keys named by what they give: with Num Lock off the numeric pad gives arrows and the
+// like, which are no keys of the handler, just as on a keyboard with Num Lock off elsewhere.
+constexpr SymbolCode SymbolKeys[] = {
+    {0xFFB0, VirtualKey::Num0}, {0xFFB1, VirtualKey::Num1}, {0xFFB2, VirtualKey::Num2},
+    {0xFFB3, VirtualKey::Num3}, {0xFFB4, VirtualKey::Num4}, {0xFFB5, VirtualKey::Num5},
+    {0xFFB6, VirtualKey::Num6}, {0xFFB7, VirtualKey::Num7}, {0xFFB8, VirtualKey::Num8},
+    {0xFFB9, VirtualKey::Num9},
+    {0xFFAA, VirtualKey::NumMultiply}, // KP_Multiply
+    {0xFFAB, VirtualKey::NumAdd},      // KP_Add
+    {0xFFAD, VirtualKey::NumSubtract}, // KP_Subtract
+    {0xFFAE, VirtualKey::NumDecimal},  // KP_Decimal
+    {0xFFAC, VirtualKey::NumDecimal},  // KP_Separator, the decimal key of the German layout
+    {0xFFAF, VirtualKey::NumDivide},   // KP_Divide
+    {0xFF8D, VirtualKey::Enter},       // KP_Enter
+    {0xFF0D, VirtualKey::Enter},       // Return
+    {0xFF1B, VirtualKey::Esc},         // Escape
+    {0xFF08, VirtualKey::Backspace},   // BackSpace
+    {0xFF9F, VirtualKey::Delete},      // KP_Delete
+    {0xFFFF, VirtualKey::Delete},      // Delete
+};
+
+// The characters that give a key its punctuation code, whichever key carries them.
+constexpr SymbolCode PunctuationCharacters[] = {
+    {'-', VirtualKey::Minus}, {'=', VirtualKey::Equal}, {'+', VirtualKey::Equal},
+    {',', VirtualKey::Comma}, {'.', VirtualKey::Period}, {'/', VirtualKey::Slash},
+};
+// clang-format on
+
+template<typename Row, std::size_t N>
+VirtualKey Find(const Row (&rows)[N], std::uint32_t value, auto Row::*column) {
+    for (const Row &row : rows) {
+        if (row.*column == value)
+            return row.code;
+    }
+    return VirtualKey::None;
+}
+
+VirtualKey LatinLetter(std::uint32_t keysym) {
+    if (keysym >= 'a' && keysym <= 'z')
+        return static_cast<VirtualKey>(keysym - 'a' + 'A');
+    if (keysym >= 'A' && keysym <= 'Z')
+        return static_cast<VirtualKey>(keysym);
+    return VirtualKey::None;
+}
+
+} // namespace
+
+GroupScript ScriptOfGroup(const std::function<std::uint32_t(std::uint32_t keycode)> &level1At) {
+    int latin = 0;
+    for (const KeyPlace &place : UsLetters) {
+        if (LatinLetter(level1At(place.keycode)) != VirtualKey::None)
+            ++latin;
+    }
+    return 2 * latin > int(std::size(UsLetters)) ? GroupScript::Latin : GroupScript::Other;
+}
+
+std::uint16_t VirtualKeyOf(const LayoutKey &key, GroupScript script) {
+    VirtualKey code = Find(DigitRow, key.keycode, &KeyPlace::keycode);
+    if (code == VirtualKey::None)
+        code = Find(SymbolKeys, key.keysym, &SymbolCode::keysym);
+    if (code == VirtualKey::None)
+        code = LatinLetter(key.level1);
+    if (code == VirtualKey::None && script == GroupScript::Latin) {
+        code = Find(PunctuationCharacters, key.level1, &SymbolCode::keysym);
+        if (code == VirtualKey::None)
+            code = Find(PunctuationCharacters, key.level2, &SymbolCode::keysym);
+    }
+    if (code == VirtualKey::None)
+        code = Find(UsLetters, key.keycode, &KeyPlace::keycode);
+    if (code == VirtualKey::None && script == GroupScript::Other)
+        code = Find(UsPunctuation, key.keycode, &KeyPlace::keycode);
+    return KeyCode(code);
+}
+
+} // namespace calc

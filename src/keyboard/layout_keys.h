@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The virtual-key code of a physical key under the active keyboard layout, from the key symbols
+// the layout puts on the key.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace calc {
+
+// One key press as the layout sees it. Key codes are those of X11 and Wayland alike (the
+// kernel's input code plus 8); key symbols are the layout's (Unicode characters below 0x100
+// are their own symbols).
+struct LayoutKey {
+    std::uint32_t keycode = 0;
+    std::uint32_t keysym = 0; // what the key gives with the modifiers that are held
+    std::uint32_t level1 = 0; // the key's first and second level in the active group
+    std::uint32_t level2 = 0;
+};
+
+// Whether a group of the layout writes its letters in the Latin alphabet. The letter and
+// punctuation keys of other alphabets keep the places of a US keyboard.
+enum class GroupScript { Latin, Other };
+
+// Latin when most of the keys at the places of the US letters carry a Latin letter on their
+// first level. level1At gives the first level of a key code in the group.
+GroupScript ScriptOfGroup(const std::function<std::uint32_t(std::uint32_t keycode)> &level1At);
+
+// The digit row by its place; the numeric pad, Enter, Esc, Backspace and Delete by the symbol
+// the key gives; letters by the Latin letter on the first level, else by the US place; "-",
+// "=" or "+", ",", "." and "/" by the key that carries the character on its first or second
+// level in a Latin group, by the US place in any other. 0 for a key the handler does not know.
+std::uint16_t VirtualKeyOf(const LayoutKey &key, GroupScript script);
+
+} // namespace calc
