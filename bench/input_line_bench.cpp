@@ -12,47 +12,23 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/single_byte.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
+#include "long_line.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// "12+" repeated to the length: digits, signs and letters all find a place in it.
-std::string RepeatedExpression(std::size_t length) {
-    std::string line;
-    line.reserve(length + 3);
-    while (line.size() < length)
-        line += "12+";
-    line.resize(length);
-    return line;
-}
+using bench::MiddleCaret;
 
-// Just after a "+" near the middle, where a digit goes in.
-int MiddleCaret(const std::string &line) {
-    const std::size_t plus = line.find('+', line.size() / 2);
-    return plus == std::string::npos ? static_cast<int>(line.size()) : static_cast<int>(plus) + 1;
-}
-
-// The application object and a window of our own. Another benchmark file of this program may
-// have made the application first; there is only ever one.
+// A window of our own, beside any other benchmark file's.
 class Window {
 public:
     Window() {
-        if (QApplication::instance() == nullptr) {
-            if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int count = 1;
-            static char name[] = "velmora-bench";
-            static char *arguments[] = {name, nullptr};
-            // Left alive to the end of the program, as the window that uses it.
-            new QApplication(count, arguments);
-            calc::PrepareApplication();
-        }
+        bench::EnsureApplication();
         form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
         form->show();
     }
@@ -73,7 +49,7 @@ public:
     void Prepare(std::size_t length) {
         if (length == preparedLength && grown <= std::max<std::size_t>(8, length / 100))
             return;
-        const std::string text = RepeatedExpression(length);
+        const std::string text = bench::LongLine(length);
         middle = MiddleCaret(text);
         form->Edit1->setText(calc::FromSingleByte(text));
         preparedLength = length;
@@ -170,7 +146,7 @@ void InputLineRepaint(benchmark::State &state) {
 // The digit 7's command on the plain line: the text's own work, which every window command
 // does as well.
 void InputLinePlainCommand(benchmark::State &state) {
-    const std::string text = RepeatedExpression(static_cast<std::size_t>(state.range(0)));
+    const std::string text = bench::LongLine(static_cast<std::size_t>(state.range(0)));
     const int caret = MiddleCaret(text);
     calc::PlainLine line;
     for (auto _ : state) {

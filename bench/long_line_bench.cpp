@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/calc.h"
 #include "app/us_keyboard.h"
 #include "app/widgets.h"
 #include "app/window_description.h"
 #include "keyboard/virtual_keys.h"
+#include "long_line.h"
 #include "support/plain_window.h"
 #include "support/text_line.h"
 
@@ -31,21 +31,8 @@ using calc::VirtualKey;
 
 constexpr int LongLineLength = 100000;
 
-// "12+" repeated to the length: every command finds a place to act in it.
-std::string LongLine(std::size_t length) {
-    std::string line;
-    line.reserve(length + 3);
-    while (line.size() < length)
-        line += "12+";
-    line.resize(length);
-    return line;
-}
-
-// Just after a "+" near the middle, where digits, signs, templates and letters all go in.
-int MiddleCaret(const std::string &line) {
-    const std::size_t plus = line.find('+', line.size() / 2);
-    return plus == std::string::npos ? static_cast<int>(line.size()) : static_cast<int>(plus) + 1;
-}
+using bench::LongLine;
+using bench::MiddleCaret;
 
 void RecordIteration(benchmark::State &state, Clock::time_point start) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -99,8 +86,8 @@ void PlainLineAction(benchmark::State &state, Action action) {
 // it: the benchmarks of the evaluator alone run without either.
 class BenchWindow {
 public:
-    BenchWindow() : application(ArgumentCount(), arguments) {
-        calc::PrepareApplication();
+    BenchWindow() {
+        bench::EnsureApplication();
         form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
         form->show();
         form->activateWindow();
@@ -111,16 +98,6 @@ public:
     calc::TForm1 &Form() { return *form; }
 
 private:
-    static int &ArgumentCount() {
-        static int count = 1;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return count;
-    }
-
-    static inline char programName[] = "velmora-bench";
-    static inline char *arguments[] = {programName, nullptr};
-    QApplication application;
     std::unique_ptr<calc::TForm1> form;
 };
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the long-line benchmarks share: the line they work on, the place they act at, and the one
+// application object of the program.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace bench {
+
+// "12+" repeated to the length: digits, signs, templates and letters all find a place in it.
+std::string LongLine(std::size_t length);
+
+// Just after a "+" near the middle, where a digit goes in.
+int MiddleCaret(const std::string &line);
+
+// The application object, on the offscreen platform unless the environment names another,
+// prepared as the program prepares it; made by the first benchmark that needs a window and left
+// alive to the end of the program.
+void EnsureApplication();
+
+} // namespace bench
