@@ -13,13 +13,14 @@ the window's role and locale. Keys come from the X server, as a keyboard sends t
 import os
 import subprocess
 import sys
-import time
 import unicodedata
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+from atspi_support import check, failures, find_application, keys, pump, text_of  # noqa: E402
 
 VELMORA, LANGUAGE = sys.argv[1], sys.argv[2]
 
@@ -36,49 +37,20 @@ DIVISION_BY_ZERO = "Ділення на нуль заборонено"  # the sa
 # How long to wait at most for the program to react; a loaded machine can be slow.
 PATIENCE = 10.0
 
-failures = []
 
 
-def check(what, condition, detail=""):
-    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else ": " + detail))
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds, until=lambda: False):
-    """Lets the accessibility events in for a while, or until the condition holds."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
 
 
 def cyrillic(text):
     return any("CYRILLIC" in unicodedata.name(c, "") for c in text)
 
 
-def find_application(pid):
-    for _ in range(200):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                return app
-        time.sleep(0.05)
-    return None
 
 
 def showing(obj):
     return obj.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
-def text_of(obj):
-    return Atspi.Text.get_text(obj, 0, Atspi.Text.get_character_count(obj))
 
 
 def line_state(line):
@@ -89,8 +61,6 @@ def line_state(line):
     return text_of(line), Atspi.Text.get_caret_offset(line), selections
 
 
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
 
 
 def click(obj):

@@ -12,47 +12,22 @@ command tells one change of the text, for the range it replaced, and the caret's
 import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_support import check, failures, find_application, keys, pump, text_of  # noqa: E402
+
 VELMORA = sys.argv[1]
 PATIENCE = 10.0  # seconds at most for the program to react; a loaded machine can be slow
 WINDOW_LEFT, WINDOW_TOP = 306, 192
 
-failures = []
 
 
-def check(what, condition, detail=""):
-    print(("ok: " if condition else "FAILED: ") + what + ("" if condition else ": " + detail))
-    if not condition:
-        failures.append(what)
 
 
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-def find_application(pid):
-    for _ in range(200):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                return app
-        time.sleep(0.05)
-    return None
 
 
 def walk(node):
@@ -63,12 +38,8 @@ def walk(node):
             yield from walk(child)
 
 
-def text_of(line):
-    return Atspi.Text.get_text(line, 0, Atspi.Text.get_character_count(line))
 
 
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 heard = []
@@ -108,7 +79,7 @@ try:
     # Into the input line with the mouse, then "2+3" by the keys.
     subprocess.run(["xdotool", "mousemove", str(WINDOW_LEFT + 160), str(WINDOW_TOP + 20),
                     "click", "1"], check=True)
-    key("2", "KP_Add", "3")
+    keys("2", "KP_Add", "3")
     check("keys compose the line", pump(PATIENCE, lambda: text_of(line) == "2+3"), text_of(line))
     check("the caret follows", Atspi.Text.get_caret_offset(line) == 3,
           str(Atspi.Text.get_caret_offset(line)))
@@ -125,7 +96,7 @@ try:
     check("the bus cannot write the line", text_of(line) == "2+3", text_of(line))
 
     heard.clear()
-    key("KP_Multiply")
+    keys("KP_Multiply")
     pump(PATIENCE, lambda: any(kind == "object:text-caret-moved" and at == 4
                                for kind, at, _, _ in heard))
     changes = [event for event in heard if event[0].startswith("object:text-changed")]
@@ -134,14 +105,14 @@ try:
     check("the caret's new place is told",
           ("object:text-caret-moved", 4, 0, "") in heard, str(heard))
 
-    key("shift+Home")
+    keys("shift+Home")
     pump(PATIENCE, lambda: Atspi.Text.get_n_selections(line) == 1)
     selection = Atspi.Text.get_selection(line, 0) if Atspi.Text.get_n_selections(line) else None
     check("Shift+Home selects to the start",
           selection is not None and (selection.start_offset, selection.end_offset) == (0, 4),
           str(selection and (selection.start_offset, selection.end_offset)))
 
-    key("Escape")
+    keys("Escape")
     try:
         status = program.wait(timeout=PATIENCE)
     except subprocess.TimeoutExpired:
