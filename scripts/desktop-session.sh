@@ -27,11 +27,9 @@ wait_for_file() { # file what
     return 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for_file "$work/display" Xvfb || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/x-display.sh"
+start_xvfb "$work" || exit 1
+pids+=("$xvfb_pid")
 
 mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/runtime"
 chmod 0700 "$work/runtime"

@@ -42,11 +42,11 @@ finish() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-x_display=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/x-display.sh"
+start_xvfb "$work" || exit 1
+pids+=("$xvfb_pid")
+x_display=$DISPLAY
+unset DISPLAY # each command below names the display it uses
 
 export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -14,12 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/x-display.sh"
+start_xvfb "$work" || exit 1
+pids+=("$xvfb_pid")
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
