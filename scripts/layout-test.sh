@@ -14,7 +14,7 @@ if [ "${1:-}" == "--wayland" ]; then
     shift
 fi
 velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
-tools=(Xtigervnc setxkbmap xdotool xclip)
+tools=(Xtigervnc setxkbmap xdotool xclip xdpyinfo import)
 [ $platform == wayland ] && tools+=(weston weston-debug wl-copy wl-paste)
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -27,12 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xtigervnc -displayfd 3 -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 \
-    3>"$work/display" >"$work/x.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xtigervnc did not start"; cat "$work/x.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/x-display.sh"
+start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 ||
+    exit 1
+pids+=("$x_server_pid")
 
 setxkbmap -layout us
 export LC_ALL=C
@@ -40,8 +38,10 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
 if [ $platform == wayland ]; then
     export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    # No screen blanking, and no panel, whose launcher would start a terminal that takes the keys.
+    printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n' >"$work/weston.ini"
     weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
-        --height=600 >"$work/weston.log" 2>&1 &
+        --height=600 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
@@ -77,6 +77,7 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$left" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
+wait_until_painted $((left + 4)) $((top + 120)) || { echo "FAILED: the window's first frame is shown"; exit 1; }
 sleep 0.3
 
 # A click at the centre of a control given by its place in the window.

@@ -41,7 +41,7 @@ finish() {
     exit
 }
 
-# A display of our own: Xvfb picks a free number and writes it once it accepts clients.
+# A display of our own.
 . "$(dirname "$0")/x-display.sh"
 start_xvfb "$work" || exit 1
 pids+=("$xvfb_pid")
@@ -52,8 +52,9 @@ export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_QPA_PLATFORM WAYLAND_DISPLAY
 socket=velmora-test
-# No screen blanking during the test; --debug lets weston-debug read the scene graph.
-printf '[core]\nidle-time=0\n[shell]\nlocking=false\n' >"$work/weston.ini"
+# No screen blanking during the test, and no panel, whose launcher would start a terminal that
+# takes the keys; --debug lets weston-debug read the scene graph.
+printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n' >"$work/weston.ini"
 DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
     --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
 pids+=($!)
@@ -170,7 +171,9 @@ after() { # WHAT
     [ "$(running $pid)" == "running" ] && shows_expression "$1"
 }
 
-# Keys typed into the window: a click into the input line, then 1 2 + 3 Enter Home.
+# Keys typed into the window once its first frame is on the screen: a click into the input
+# line, then 1 2 + 3 Enter Home.
+wait_until_painted $((cx + 4)) $((cy + 120)) || fail "the window's first frame is shown"
 xdotool mousemove $((cx + 150)) $((cy + 20)) click 1
 sleep 0.3
 xdotool type --delay 50 '12+3'
