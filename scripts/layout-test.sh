@@ -38,10 +38,8 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
 if [ $platform == wayland ]; then
     export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    # No screen blanking, and no panel, whose launcher would start a terminal that takes the keys.
-    printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n' >"$work/weston.ini"
     weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
-        --height=600 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
+        --height=600 >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
