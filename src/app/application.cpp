@@ -8,7 +8,9 @@
 #include <clocale>
 
 #include "app/accessible_roles.h"
+#include "app/accessible_text_guard.h"
 #include "app/language.h"
+#include "app/result_line_accessible.h"
 #include "app/window_description.h"
 
 namespace calc {
@@ -26,6 +28,8 @@ void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     InstallLanguage();
     InstallAccessibleRoles();
+    InstallAccessibleTextGuard();
+    InstallResultLineAccessibility();
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {
