@@ -7,8 +7,10 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -114,6 +116,8 @@ public:
     }
 
     static QString separator;
+    // A screenshot that could not be written: the run ends with a failure.
+    bool screenshotFailed = false;
 
 private:
     bool Open() const { return form.isVisible(); }
@@ -187,8 +191,10 @@ private:
     }
 
     void Screenshot(const QString &file) {
-        if (!form.grab().save(file, "PNG"))
+        if (!form.grab().save(file, "PNG")) {
             std::cerr << "velmora-drive: cannot write " << file.toStdString() << "\n";
+            screenshotFailed = true;
+        }
     }
 
     void State() {
@@ -250,12 +256,18 @@ private:
 
 QString Driver::separator;
 
+int CannotWrite(int error) {
+    std::cerr << "velmora-drive: cannot write standard output: "
+              << std::strerror(error != 0 ? error : EIO) << "\n";
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    calc::Application application(argc, argv);
     calc::PrepareApplication();
 
     QFile script;
@@ -296,11 +308,18 @@ int main(int argc, char *argv[]) {
             bytes.chop(1);
         if (bytes.isEmpty() || bytes.startsWith('#'))
             continue;
+        errno = 0;
         if (!driver.Run(QString::fromUtf8(bytes))) {
             std::cerr << "velmora-drive: line " << lineNumber
                       << ": not an action: " << bytes.toStdString() << "\n";
             return 2;
         }
+        // Nobody reads what would follow a lost line of output.
+        if (!std::cout)
+            return CannotWrite(errno);
     }
-    return 0;
+    errno = 0;
+    if (!std::cout.flush())
+        return CannotWrite(errno);
+    return driver.screenshotFailed ? 1 : 0;
 }
