@@ -2,14 +2,14 @@
 // The input line's accessible interface: role, read-only state, text, caret and selection, and
 // the events that tell a screen reader of their changes. It offers no editable-text interface,
 // so assistive technology cannot type into the line either.
-#include "app/input_line_accessible.h"
+#include "controls/input_line_accessible.h"
 
 #include <QAccessibleWidget>
 
 #include <algorithm>
 
-#include "app/input_line.h"
-#include "app/single_byte.h"
+#include "controls/input_line.h"
+#include "regional/single_byte.h"
 
 namespace calc {
 

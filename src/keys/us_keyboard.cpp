@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Looking up the US keyboard's keys and building their key events.
-#include "app/us_keyboard.h"
+#include "keys/us_keyboard.h"
 
 namespace calc {
 

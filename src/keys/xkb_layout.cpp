@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses to virtual-key codes through an xkbcommon keymap: the key's symbols in the active
 // group decide.
-#include "app/xkb_layout.h"
+#include "keys/xkb_layout.h"
 
 #include <xkbcommon/xkbcommon.h>
 

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/input_line.h"
-#include "app/single_byte.h"
-#include "app/widgets.h"
+#include "controls/announcement.h"
+#include "controls/input_line.h"
+#include "controls/result_line.h"
 #include "editing/line_controls.h"
 #include "evaluator/evaluate_command.h"
 #include "keyboard/form_key_down.h"
+#include "regional/single_byte.h"
+#include "window/widgets.h"
 
 class QKeyEvent;
 

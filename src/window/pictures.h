@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QRectF>
 
-#include "app/window_description.h"
+#include "window/window_description.h"
 
 class QPainter;
 

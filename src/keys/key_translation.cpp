@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt key events to virtual-key codes: by key code and key symbol on X11 and Wayland, by the
 // native virtual key on Windows, or by Qt's key read on the US keyboard's table.
-#include "app/key_translation.h"
+#include "keys/key_translation.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "app/us_keyboard.h"
-#include "app/xkb_layout.h"
 #include "keyboard/layout_keys.h"
 #include "keyboard/virtual_keys.h"
+#include "keys/us_keyboard.h"
+#include "keys/xkb_layout.h"
 
 namespace calc {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the fixed-size window in its normal state.
-#include "app/window_state.h"
+#include "window/window_state.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // Velmora: the application object, the one window, the event loop until the window closes.
 #include <QApplication>
 
-#include "app/application.h"
-#include "app/calc.h"
+#include "window/application.h"
+#include "window/calc.h"
 
 int main(int argc, char *argv[]) {
     calc::ChoosePlatform();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's pictures and the window icon, painted with QPainter at paint time.
-#include "app/pictures.h"
+#include "window/pictures.h"
 
-#include "app/application.h"
+#include "window/application.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1: builds the window from its fixed description and adapts its widgets to the
 // evaluator, the editing model and the keyboard mapping.
-#include "app/calc.h"
+#include "window/calc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/accessibility.h"
-#include "app/application.h"
-#include "app/decimal_separator.h"
-#include "app/key_translation.h"
-#include "app/pictures.h"
-#include "app/wayland_keymap.h"
-#include "app/window_description.h"
-#include "app/window_look.h"
-#include "app/window_state.h"
-#include "app/x11_key_preview.h"
 #include "editing/command_frame.h"
+#include "keys/key_translation.h"
+#include "keys/wayland_keymap.h"
+#include "keys/x11_key_preview.h"
+#include "regional/decimal_separator.h"
+#include "window/accessibility.h"
+#include "window/application.h"
+#include "window/pictures.h"
+#include "window/window_description.h"
+#include "window/window_look.h"
+#include "window/window_state.h"
 
 namespace calc {
 

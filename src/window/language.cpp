@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the window's language from the environment and installing its translation.
-#include "app/language.h"
+#include "window/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>

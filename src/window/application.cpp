@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up shared by the program and the driver, and the window's fonts.
-#include "app/application.h"
+#include "window/application.h"
 
 #include <QStringList>
 #include <QtGlobal>
 
 #include <clocale>
 
-#include "app/accessible_roles.h"
-#include "app/language.h"
-#include "app/window_description.h"
+#include "controls/accessible_roles.h"
+#include "window/calc.h"
+#include "window/language.h"
+#include "window/window_description.h"
 
 namespace calc {
 
@@ -25,7 +26,7 @@ void ChoosePlatform() {
 void PrepareApplication() {
     std::setlocale(LC_NUMERIC, "C");
     InstallLanguage();
-    InstallAccessibleRoles();
+    InstallAccessibleRoles(TForm1::staticMetaObject);
 }
 
 QFont DesignFont(Typeface typeface, int pixelSize) {

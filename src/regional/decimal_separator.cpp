@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of results from Qt's locale data.
-#include "app/decimal_separator.h"
+#include "regional/decimal_separator.h"
 
 #include <QLocale>
 

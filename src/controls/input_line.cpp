@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input line: the expression text held once, drawn and measured only where it is in view.
-#include "app/input_line.h"
+#include "controls/input_line.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,8 +19,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/input_line_accessible.h"
-#include "app/single_byte.h"
+#include "controls/input_line_accessible.h"
+#include "regional/single_byte.h"
 
 namespace calc {
 

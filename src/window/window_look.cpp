@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's light palette, one row per colour role, and the style that paints it.
-#include "app/window_look.h"
+#include "window/window_look.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/key_translation.h"
+#include "keys/key_translation.h"
 
 struct xcb_connection_t;
 

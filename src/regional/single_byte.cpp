@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input line's text is single-byte (the Cyrillic Windows code page); the widget's is Unicode.
-#include "app/single_byte.h"
+#include "regional/single_byte.h"
 
 #include <array>
 #include <unordered_map>

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible interfaces with the roles of the window and of its announcement.
-#include "app/accessible_roles.h"
+#include "controls/accessible_roles.h"
 
 #include <QAccessibleWidget>
+#include <QMetaObject>
 
-#include "app/calc.h"
-#include "app/widgets.h"
+#include "controls/announcement.h"
 
 namespace calc {
 
 namespace {
 
+// The window's class, which the window names when it installs the roles.
+const QMetaObject *windowClass = nullptr;
+
 QAccessibleInterface *RoleFactory(const QString &className, QObject *object) {
     // A plain widget would be a filler; the window's name is its caption either way.
-    if (className == QLatin1String(TForm1::staticMetaObject.className()))
+    if (windowClass != nullptr && className == QLatin1String(windowClass->className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String(Announcement::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
@@ -22,7 +25,8 @@ QAccessibleInterface *RoleFactory(const QString &className, QObject *object) {
 
 } // namespace
 
-void InstallAccessibleRoles() {
+void InstallAccessibleRoles(const QMetaObject &window) {
+    windowClass = &window;
     QAccessible::installFactory(&RoleFactory);
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible names and tooltips put on the window's controls, in the user's language.
-#include "app/accessibility.h"
+#include "window/accessibility.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
-#include "app/window_description.h"
+#include "window/window_description.h"
 
 namespace calc {
 

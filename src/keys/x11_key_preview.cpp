@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses read from the X server's events: the key code, the modifiers and the layout group
 // that the server reports with each press, looked up in the server's keymap.
-#include "app/x11_key_preview.h"
+#include "keys/x11_key_preview.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
-#include "app/xkb_layout.h"
+#include "keys/xkb_layout.h"
 
 namespace calc {
 

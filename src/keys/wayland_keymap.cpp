@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second connection to the Wayland compositor that binds the first seat's keyboard for the
 // keymap the compositor sends to every keyboard, and for each new one.
-#include "app/wayland_keymap.h"
+#include "keys/wayland_keymap.h"
 
 #include <QSocketNotifier>
 
@@ -13,7 +13,7 @@
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
-#include "app/xkb_layout.h"
+#include "keys/xkb_layout.h"
 
 namespace calc {
 

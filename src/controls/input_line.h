@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "app/caret_keys.h"
+#include "controls/caret_keys.h"
 
 namespace calc {
 
