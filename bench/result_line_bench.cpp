@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result line at 100 to 10,000,000 characters: a character typed and taken back, with the
-// repaints that follow, a caret move with Shift, and a repaint with nothing changed (what a caret blink
-// costs while the line is idle).
+// repaints that follow, a caret move with Shift, and a repaint with nothing changed (what a caret
+// blink costs while the line is idle).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -76,7 +76,7 @@ void ResultLineIdleRepaint(benchmark::State &state) {
         line.repaint();
 }
 
-#define RESULT_LINE_LENGTHS \
+#define RESULT_LINE_LENGTHS                                                                        \
     Arg(100)->Arg(10000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 
 BENCHMARK(ResultLineTyping)->RESULT_LINE_LENGTHS;

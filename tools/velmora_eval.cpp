@@ -129,8 +129,8 @@ private:
 // The line's result; a line that the memory cannot hold, or cannot evaluate for want of memory,
 // fails as any other failure of the evaluation does. Everything computed before it is written
 // out first, so that no result is lost to what the shortage brings next.
-bool Answer(TerminalLine &line, Output &output, std::string_view expression,
-    const std::string &separator) {
+bool Answer(
+    TerminalLine &line, Output &output, std::string_view expression, const std::string &separator) {
     try {
         line.Evaluate(expression, separator);
     } catch (const std::bad_alloc &) {
@@ -196,8 +196,7 @@ InputEnd EvaluateStandardInput(TerminalLine &line, Output &output, const std::st
 }
 
 int CannotWrite(int error) {
-    std::fprintf(
-        stderr, "velmora-eval: cannot write standard output: %s\n", std::strerror(error));
+    std::fprintf(stderr, "velmora-eval: cannot write standard output: %s\n", std::strerror(error));
     return 1;
 }
 
@@ -227,8 +226,8 @@ int main(int argc, char **argv) {
         case InputEnd::ReadError: {
             const int readError = errno;
             output.Flush();
-            std::fprintf(stderr, "velmora-eval: cannot read standard input: %s\n",
-                std::strerror(readError));
+            std::fprintf(
+                stderr, "velmora-eval: cannot read standard input: %s\n", std::strerror(readError));
             return 1;
         }
         }

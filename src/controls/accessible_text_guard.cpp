@@ -7,8 +7,9 @@
 // replaces with a negative length for DeleteText and CutText on a line without an editable-text
 // interface (a heap overflow), and reads arguments by position without looking at how many came.
 // QtDBus lets a program see each incoming call in the GUI thread before it is dispatched (the
-// spy hook that QtDBus exports for that purpose); the message seen there is the one the bridge
-// then reads, so the guard rewrites its arguments in place.
+// spy hook that QtDBus exports for that purpose, which desktop services use to start modules on
+// demand); the message seen there is the one the bridge then reads, so the guard rewrites its
+// arguments in place.
 //
 // GetBoundedRanges is answered by the bridge with an empty list of a type that QtDBus cannot
 // write (no marshaller is registered for it), so no reply ever leaves. The guard registers one
@@ -178,10 +179,10 @@ void Inspect(const QDBusMessage &message) {
     QList<QVariant> arguments = Normalised(*method, message.arguments());
     ClampToText(*method, arguments, ExtentOf(ObjectOfPath(message.path())));
     if (arguments != message.arguments()) {
-        // A QDBusMessage shares its arguments with every copy of it: this is what the bridge
-        // reads next.
-        QDBusMessage shared = message;
-        shared.setArguments(arguments);
+        // QtDBus hands this very message on to the bridge once the hooks have run (the hook
+        // sees the object that it then dispatches, which is not const): its arguments are
+        // replaced in place, whether or not a message shares them with its copies.
+        const_cast<QDBusMessage &>(message).setArguments(arguments);
     }
 }
 

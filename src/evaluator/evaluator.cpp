@@ -103,6 +103,8 @@ struct ThreadStack {
     // main thread the stack limit, not the part of it that the C library reports, which moves
     // with the random placement of the stack.
     std::uintptr_t size = 0;
+    // The main thread's stack begins at a random place; a thread's own stack does not.
+    bool randomlyPlaced = false;
 };
 
 // The calling thread's stack, read once per thread: for the main thread the C library looks it
@@ -121,7 +123,8 @@ const ThreadStack &CurrentThreadStack() {
             pthread_attr_destroy(&attributes);
         }
         rlimit limit{};
-        if (found.lowEnd != 0 && getpid() == gettid() && getrlimit(RLIMIT_STACK, &limit) == 0)
+        found.randomlyPlaced = getpid() == gettid();
+        if (found.lowEnd != 0 && found.randomlyPlaced && getrlimit(RLIMIT_STACK, &limit) == 0)
             found.size = limit.rlim_cur == RLIM_INFINITY
                 ? std::numeric_limits<std::uintptr_t>::max()
                 : static_cast<std::uintptr_t>(limit.rlim_cur);
@@ -292,15 +295,16 @@ EvaluatorState &TheEvaluatorState() {
 
 void StartNesting() {
     state.nestingDepth = 0;
-    // The evaluation may go as far below where it starts as the stack's size allows, less room
-    // for the frames above it and for unwinding: a bound that does not move with where the
-    // stack happens to begin, so that a line gives the same outcome in every run. The end of
-    // the stack itself, less the reserve, still bounds it where the frames above take more.
+    // On the main thread the evaluation may go as far below where it starts as the stack's size
+    // allows, less room for the frames above it and for unwinding: a bound that does not move
+    // with where the stack happens to begin, so that a line gives the same outcome in every run.
+    // The end of the stack itself, less the reserve, bounds it on other threads, whose stacks
+    // lie where they were made, and wherever the frames above take more.
     const ThreadStack &stack = CurrentThreadStack();
     const std::uintptr_t start = StackPointer();
     const std::uintptr_t budget
         = stack.size > StackOverheadBytes ? stack.size - StackOverheadBytes : 0;
-    const std::uintptr_t byBudget = start > budget ? start - budget : 0;
+    const std::uintptr_t byBudget = stack.randomlyPlaced && start > budget ? start - budget : 0;
     state.stackLimit = std::max(stack.lowEnd + StackReserveBytes, byBudget);
 }
 

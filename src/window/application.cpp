@@ -62,8 +62,8 @@ std::string ChoosePlatform() {
         unreachable = "cannot open the X display \"" + x.toStdString() + "\" (DISPLAY)";
     if (!wayland.isEmpty()) {
         unreachable += unreachable.empty() ? "cannot" : ", nor";
-        unreachable += " reach the Wayland display \"" + wayland.toStdString()
-            + "\" (WAYLAND_DISPLAY)";
+        unreachable
+            += " reach the Wayland display \"" + wayland.toStdString() + "\" (WAYLAND_DISPLAY)";
     }
     return unreachable;
 }
