@@ -3,9 +3,9 @@
 // native virtual key on Windows, or by Qt's key read on the US keyboard's table.
 #include "app/key_translation.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
+#include "app/platform.h"
 #include "app/us_keyboard.h"
 #include "app/xkb_layout.h"
 #include "keyboard/layout_keys.h"
@@ -65,8 +65,8 @@ TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
 
 // X11 and Wayland number the keys alike: the kernel's input code plus 8.
 bool KeycodesOfXkb() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    const WindowSystem system = CurrentWindowSystem();
+    return system == WindowSystem::X11 || system == WindowSystem::Wayland;
 }
 
 } // namespace
@@ -84,9 +84,9 @@ TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
         if (!layout)
             return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shiftHeld), shift};
         const quint32 modifiers = event.nativeModifiers();
-        const std::uint32_t group
-            = layout->GroupGiving(keycode, event.nativeVirtualKey(), modifiers);
-        return {layout->VirtualKey(keycode, group, modifiers), shift};
+        const quint32 keysym = event.nativeVirtualKey();
+        const std::uint32_t group = layout->GroupGiving(keycode, keysym, modifiers);
+        return layout->Read(keycode, keysym, group, modifiers, shift);
     }
     return FromQtKey(event, shift);
 }
