@@ -65,14 +65,17 @@ TranslatedKey XkbLayout::Read(std::uint32_t keycode, std::uint32_t keysym, std::
     group %= GroupCount();
     const bool physical = Keysym(keycode, group, modifiers) == keysym
         && IsPhysicalKeyName(keycode, xkb_keymap_key_get_name(keymap, keycode));
-    if (!physical) {
+    const std::uint16_t byPlace = VirtualKey(keycode, group, modifiers);
+    // A physical key at a place of the keyboard reads by that place alone, even as nothing;
+    // any other key that the layout does not make known reads by its symbol.
+    if (!physical || (byPlace == 0 && !IsKeyPlace(keycode))) {
         const SymbolReading symbol = VirtualKeyOfSymbol(keysym);
         if (symbol.code != 0) {
             shift.shiftHeld = symbol.shift;
             return {symbol.code, shift};
         }
     }
-    return {VirtualKey(keycode, group, modifiers), shift};
+    return {byPlace, shift};
 }
 
 const XkbLayout *XkbLayout::Us() {

@@ -36,8 +36,9 @@ public:
 
     // A press of keycode that gave keysym in that group, with the Shift and Ctrl states held: by
     // the layout (VirtualKey) when the key code is a physical key of this keymap and gives
-    // keysym there; otherwise, as from a keymap of another keyboard or one made on the fly, by
-    // the symbol alone where it names a key of the handler.
+    // keysym there, and the layout makes it known or it has a place on the keyboard; otherwise,
+    // as from a keymap of another keyboard or one made on the fly, by the symbol alone where it
+    // names a key of the handler.
     TranslatedKey Read(std::uint32_t keycode, std::uint32_t keysym, std::uint32_t group,
         std::uint32_t modifiers, ShiftState shift) const;
 

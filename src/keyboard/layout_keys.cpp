@@ -155,6 +155,14 @@ SymbolReading VirtualKeyOfSymbol(std::uint32_t keysym) {
     return {KeyCode(code), false};
 }
 
+bool IsKeyPlace(std::uint32_t keycode) {
+    for (const PlaceName &place : PlaceNames) {
+        if (place.keycode == keycode)
+            return true;
+    }
+    return false;
+}
+
 bool IsPhysicalKeyName(std::uint32_t keycode, const char *name) {
     for (const PlaceName &place : PlaceNames) {
         if (place.keycode == keycode)

@@ -43,9 +43,11 @@ struct SymbolReading {
 };
 SymbolReading VirtualKeyOfSymbol(std::uint32_t keysym);
 
-// Whether the key code's key name is the one a physical keyboard gives that place, for the
-// places that VirtualKeyOf reads by place ("AE01" for code 10 and so on); true for every
-// other code. A keymap made on the fly names its keys as it likes.
+// Whether VirtualKeyOf reads the key code by its place on a keyboard (the digit row, the letter
+// and punctuation keys), and whether name is the key name that a physical keyboard gives that
+// place ("AE01" for code 10 and so on; true for every other code). A keymap made on the fly
+// names its keys as it likes.
+bool IsKeyPlace(std::uint32_t keycode);
 bool IsPhysicalKeyName(std::uint32_t keycode, const char *name);
 
 } // namespace calc

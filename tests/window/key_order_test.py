@@ -249,8 +249,10 @@ def run_sway():
             program.end()
             return
         pump(1.0)
+        # Each wtype brings a keyboard of its own to the seat, which the program binds when the
+        # compositor tells it: the keys wait until then.
         for typed in (["1+2"], ["-k", "Return"]):
-            subprocess.run(["wtype", *typed], check=True, env=env)
+            subprocess.run(["wtype", "-s", "700", *typed], check=True, env=env)
         lines_become(program, "sway: wtype types 1+2, then Return", "1+2", "3")
         program.end()
     finally:
