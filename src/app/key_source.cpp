@@ -28,16 +28,11 @@ public:
 std::unique_ptr<KeySource> OpenKeySource(const QWidget &window) {
     std::unique_ptr<KeySource> source;
     switch (CurrentWindowSystem()) {
-    case WindowSystem::X11:
-        source = X11KeySource::Install(window);
-        break;
-    case WindowSystem::Wayland:
-        source = std::make_unique<WaylandKeySource>();
-        break;
+    case WindowSystem::X11: source = X11KeySource::Install(window); break;
+    case WindowSystem::Wayland: source = std::make_unique<WaylandKeySource>(); break;
     case WindowSystem::Offscreen:
     case WindowSystem::Windows:
-    case WindowSystem::Other:
-        break;
+    case WindowSystem::Other: break;
     }
     if (!source)
         source = std::make_unique<UsKeySource>();

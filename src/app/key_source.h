@@ -24,8 +24,7 @@ public:
     // the key that completes it) since the key event delivered before; a release stands only for
     // such kept presses. composing: the focused control lets an input method compose for it.
     // Keys that the handler does not know read as code 0.
-    virtual void Take(
-        const QKeyEvent &event, bool composing, std::vector<TranslatedKey> &presses)
+    virtual void Take(const QKeyEvent &event, bool composing, std::vector<TranslatedKey> &presses)
         = 0;
 };
 

@@ -114,8 +114,8 @@ bool X11KeySource::nativeEventFilter(const QByteArray &eventType, void *message,
         ShiftState shift;
         shift.shiftHeld = key->state & XCB_MOD_MASK_SHIFT;
         shift.ctrlHeld = key->state & XCB_MOD_MASK_CONTROL;
-        note.key = keys->Read(key->detail, keys->Keysym(key->detail, group, key->state), group,
-            key->state, shift);
+        note.key = keys->Read(
+            key->detail, keys->Keysym(key->detail, group, key->state), group, key->state, shift);
     }
     if (noted.size() == MostNoted)
         noted.pop_front();

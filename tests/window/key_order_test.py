@@ -99,8 +99,12 @@ def xdotool(*args, display=None):
 
 
 def burst(keys):
-    # One xdotool run for all the keys, none waited for: as fast as the X server takes them.
+    """One xdotool run for all the keys, none waited for: as fast as the X server takes them.
+    The rate is told, for the record."""
+    began = time.monotonic()
     xdotool("key", "--delay", "0", *[sym for sym, _ in keys])
+    took = time.monotonic() - began
+    print(f"   {len(keys)} keys sent in {took:.3f} s: {len(keys) / max(took, 1e-6):.0f} keys/s")
 
 
 def bursts(start, focus, label):
