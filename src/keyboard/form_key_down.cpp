@@ -39,7 +39,7 @@ enum class ActionKind {
 
 struct Action {
     ActionKind kind = ActionKind::Nothing;
-    CommandTag tag = {};          // Click: the button
+    CommandTag tag = {};         // Click: the button
     std::string_view piece = {}; // Insert, InsertAfter: the text put in at the caret
     std::string_view after = {}; // InsertAfter: the characters that may stand before the caret
 };
