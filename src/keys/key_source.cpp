@@ -27,12 +27,12 @@ public:
 
 std::unique_ptr<KeySource> OpenKeySource(NativeWindow window) {
     std::unique_ptr<KeySource> source;
-    switch (CurrentWindowSystem()) {
-    case WindowSystem::X11: source = X11KeySource::Install(std::move(window)); break;
-    case WindowSystem::Wayland: source = std::make_unique<WaylandKeySource>(); break;
-    case WindowSystem::Offscreen:
-    case WindowSystem::Windows:
-    case WindowSystem::Other: break;
+    switch (CurrentPlatform()) {
+    case Platform::X11: source = X11KeySource::Install(std::move(window)); break;
+    case Platform::Wayland: source = std::make_unique<WaylandKeySource>(); break;
+    case Platform::Offscreen:
+    case Platform::Windows:
+    case Platform::Other: break;
     }
     if (!source)
         source = std::make_unique<UsKeySource>();

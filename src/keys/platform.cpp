@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window system by the name of the toolkit's platform plugin.
+// The platform from the name of Qt's platform plugin.
 #include "keys/platform.h"
 
 #include <QGuiApplication>
 
 namespace calc {
 
-WindowSystem CurrentWindowSystem() {
-    const QString name = QGuiApplication::platformName();
+Platform PlatformNamed(QStringView name) {
     if (name == QLatin1String("xcb"))
-        return WindowSystem::X11;
-    if (name.startsWith(QLatin1String("wayland")))
-        return WindowSystem::Wayland;
-    if (name == QLatin1String("offscreen") || name == QLatin1String("minimal"))
-        return WindowSystem::Offscreen;
+        return Platform::X11;
+    // The Wayland plugins differ only in how they draw: "wayland", "wayland-egl",
+    // "wayland-brcm" and the like all talk to a compositor.
+    if (name == QLatin1String("wayland") || name.startsWith(QLatin1String("wayland-")))
+        return Platform::Wayland;
+    if (name == QLatin1String("offscreen"))
+        return Platform::Offscreen;
     if (name == QLatin1String("windows"))
-        return WindowSystem::Windows;
-    return WindowSystem::Other;
+        return Platform::Windows;
+    return Platform::Other;
+}
+
+Platform CurrentPlatform() {
+    return PlatformNamed(QGuiApplication::platformName());
 }
 
 } // namespace calc

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window system the application runs on, decided in this one place.
+// Which window system the program runs on, decided in one place from Qt's platform plugin.
 #pragma once
+
+#include <QStringView>
 
 namespace calc {
 
-enum class WindowSystem {
-    X11,
-    Wayland,   // any of the toolkit's Wayland platforms (wayland, wayland-egl ...)
-    Offscreen, // no window system: the tests' and the driver's platform
+enum class Platform {
+    X11,       // the xcb plugin: keys by X key codes, the window at its own place
+    Wayland,   // any of the Wayland plugins (wayland, wayland-egl, ...): the compositor places
+    Offscreen, // no window system: the tests and the driver
     Windows,
     Other,
 };
 
-// The platform of the running application object.
-WindowSystem CurrentWindowSystem();
+// The platform of a plugin's name, as QGuiApplication::platformName() gives it.
+Platform PlatformNamed(QStringView name);
+
+// The platform that the application object runs on; Other before there is one.
+Platform CurrentPlatform();
 
 } // namespace calc
