@@ -96,14 +96,17 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 dsc=$out/source/velmora_$version.dsc
 
 # sbuild: build dependencies into a fresh copy of the base, the build and its tests, then lintian
-# inside that chroot, so that the release's own lintian judges the packages.
+# inside that chroot, so that the release's own lintian judges the packages. One source builds
+# for every release, so the upload's .changes names the release built for while the change log
+# says unstable: lintian's tag for that, on the .changes alone, is left out.
 # sbuild writes its log to the .build file beside the packages.
 buildlog=$out/velmora_${version}_$arch.build
 log=$out/sbuild.out
 failure_log=$buildlog
 run "sbuild -d $suite (build, tests, lintian)" sbuild --chroot-mode=unshare --chroot="$tarball" \
     --dist="$suite" --arch="$arch" --source --no-apt-distupgrade --build-dir="$out" \
-    --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning" \
+    --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning \
+    --suppress-tags distribution-and-changes-mismatch" \
     --no-run-piuparts --no-run-autopkgtest "$dsc"
 log=""
 failure_log=""
@@ -113,8 +116,9 @@ grep -q '^Lintian: pass' "$buildlog" ||
 changes=$out/velmora_${version}_$arch.changes
 deb=$out/velmora_${version}_$arch.deb
 
-# The autopkgtests in a fresh chroot of the release, against the package just built.
-run "autopkgtest in $suite (unshare)" autopkgtest --output-dir="$out/autopkgtest" \
+# The autopkgtests in a fresh chroot of the release (its package lists brought up to date first),
+# against the package just built.
+run "autopkgtest in $suite (unshare)" autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
     "$changes" -- unshare --release "$suite" --arch "$arch" --tarball "$tarball"
 
 echo
