@@ -98,7 +98,11 @@ dsc=$out/source/velmora_$version.dsc
 # sbuild: build dependencies into a fresh copy of the base, the build and its tests, then lintian
 # inside that chroot, so that the release's own lintian judges the packages. One source builds
 # for every release, so the upload's .changes names the release built for while the change log
-# says unstable: lintian's tag for that, on the .changes alone, is left out.
+# says unstable: lintian's tag for that, on the .changes alone, is left out. AppStream 1.0
+# (Debian 13) warns that the catalogue entry names no homepage URL, and the project has none, so
+# lintian's appstream-metadata-validation-failed is left out too; an override in the package
+# would be an unknown tag, an error, for Debian 12's lintian. The package test holds appstreamcli
+# to that one finding (tests/packaging/install_test.sh, lintian_test.sh).
 # sbuild writes its log to the .build file beside the packages.
 buildlog=$out/velmora_${version}_$arch.build
 log=$out/sbuild.out
@@ -106,7 +110,7 @@ failure_log=$buildlog
 run "sbuild -d $suite (build, tests, lintian)" sbuild --chroot-mode=unshare --chroot="$tarball" \
     --dist="$suite" --arch="$arch" --source --no-apt-distupgrade --build-dir="$out" \
     --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning \
-    --suppress-tags distribution-and-changes-mismatch" \
+    --suppress-tags distribution-and-changes-mismatch,appstream-metadata-validation-failed" \
     --no-run-piuparts --no-run-autopkgtest "$dsc"
 log=""
 failure_log=""
