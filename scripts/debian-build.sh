@@ -103,7 +103,8 @@ dsc=$out/source/velmora_$version.dsc
 # lintian's appstream-metadata-validation-failed is left out too; an override in the package
 # would be an unknown tag, an error, for Debian 12's lintian. The package test holds appstreamcli
 # to that one finding (tests/packaging/install_test.sh, lintian_test.sh).
-# sbuild writes its log to the .build file beside the packages.
+# sbuild writes its log to the .build file beside the packages; its summary says "Lintian: pass",
+# or "info" when only informational tags remain.
 buildlog=$out/velmora_${version}_$arch.build
 log=$out/sbuild.out
 failure_log=$buildlog
@@ -115,7 +116,7 @@ run "sbuild -d $suite (build, tests, lintian)" sbuild --chroot-mode=unshare --ch
 log=""
 failure_log=""
 sed -n '/^| Lintian/,/^Lintian: /p' "$buildlog" | grep -Ev '^\+-+\+$' || true
-grep -q '^Lintian: pass' "$buildlog" ||
+grep -Eq '^Lintian: (pass|info)$' "$buildlog" ||
     { echo "FAILED: lintian found errors or warnings (log: $buildlog)"; exit 1; }
 changes=$out/velmora_${version}_$arch.changes
 deb=$out/velmora_${version}_$arch.deb
