@@ -100,9 +100,12 @@ dsc=$out/source/velmora_$version.dsc
 # for every release, so the upload's .changes names the release built for while the change log
 # says unstable: lintian's tag for that, on the .changes alone, is left out. AppStream 1.0
 # (Debian 13) warns that the catalogue entry names no homepage URL, and the project has none, so
-# lintian's appstream-metadata-validation-failed is left out too; an override in the package
-# would be an unknown tag, an error, for Debian 12's lintian. The package test holds appstreamcli
+# lintian's appstream-metadata-validation-failed is left out too (an override in the package
+# would be an unknown tag, an error, for Debian 12's lintian). The package test holds appstreamcli
 # to that one finding (tests/packaging/install_test.sh, lintian_test.sh).
+# Debian 12's lintian knows no such tag, and stops at the name of an unknown one.
+appstream_tag=,appstream-metadata-validation-failed
+[ "$suite" == bookworm ] && appstream_tag=""
 # sbuild writes its log to the .build file beside the packages; its summary says "Lintian: pass",
 # or "info" when only informational tags remain.
 buildlog=$out/velmora_${version}_$arch.build
@@ -111,7 +114,7 @@ failure_log=$buildlog
 run "sbuild -d $suite (build, tests, lintian)" sbuild --chroot-mode=unshare --chroot="$tarball" \
     --dist="$suite" --arch="$arch" --source --no-apt-distupgrade --build-dir="$out" \
     --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning \
-    --suppress-tags distribution-and-changes-mismatch,appstream-metadata-validation-failed" \
+    --suppress-tags distribution-and-changes-mismatch$appstream_tag" \
     --no-run-piuparts --no-run-autopkgtest "$dsc"
 log=""
 failure_log=""
