@@ -42,18 +42,18 @@ status=0
     >"$work/state" 2>"$work/err") || status=$?
 [ "$status" -eq 0 ] || { fail "the window under ulimit -v 1000000: exit status $status"; \
     grep -v XDG_RUNTIME "$work/err" | head -5; }
-/usr/bin/python3 - "$work/state" <<'PY' || failures=$((failures + 1))
-import json, sys
-lines = [line for line in open(sys.argv[1], encoding="utf-8") if line.startswith("{")]
-state = json.loads(lines[-1]) if lines else {}
-text = state.get("input", "")
-length = len(text)
-ok = (state.get("open") is True and text == "1" * length and length & (length - 1) == 0
-      and 1 << 20 <= length < 1 << 28)
-print(("ok" if ok else "FAIL") + f": the window holds {length} characters and is "
-      + ("open" if state.get("open") else "closed"))
-sys.exit(0 if ok else 1)
-PY
+# The one state line: the input line is its first string, all ones and a power of two long.
+tail -c 200 "$work/state" | grep -q '"open": true}$' \
+    || fail "the window under ulimit -v 1000000: closed"
+cut -d '"' -f 4 "$work/state" | tr -d '\n' >"$work/input"
+length=$(wc -c <"$work/input")
+others=$(tr -d '1' <"$work/input" | wc -c)
+if [ "$others" -ne 0 ] || [ "$length" -lt $((1 << 20)) ] || [ "$length" -ge $((1 << 28)) ] \
+    || [ $((length & (length - 1))) -ne 0 ]; then
+    fail "the window under ulimit -v 1000000 holds $length characters, $others of them not 1"
+else
+    echo "ok: the window holds $length characters and is open"
+fi
 
 if [ "$failures" -ne 0 ]; then
     exit 1
