@@ -122,7 +122,7 @@ public:
         const QPoint local = Line().mapFromGlobal(point);
         if (!Line().rect().contains(local))
             return -1;
-        return Line().cursorPositionAt(local);
+        return Line().PositionAt(local.x());
     }
     void scrollToSubstring(int start, int end) override {
         Line().setCursorPosition(Clamp(end));
