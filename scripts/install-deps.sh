@@ -16,7 +16,7 @@ run_packages=(
 
 # The tests, benchmarks, fuzzing and packaging, besides the above.
 test_packages=(
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
