@@ -133,8 +133,9 @@ fi
 
 begin "unpacking the base system"
 root=$(mktemp -d "${TMPDIR:-/tmp}/velmora-pristine-$suite.XXXXXX")
-chmod 755 "$root"
 "${decompress[@]}" "$base" | tar --numeric-owner --xattrs -C "$root" -xf -
+# The root folder of the system as on any Debian (the temporary folder it is in is private).
+chmod 755 "$root"
 # No service of the packages starts inside the system.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
