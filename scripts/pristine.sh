@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the two commands of the README as a new user would, on a fresh Debian of the given release:
 #
-#   scripts/pristine.sh SUITE        (bookworm, trixie, sid, ...; as root)
+#   scripts/pristine.sh SUITE [--base-only]        (bookworm, trixie, sid, ...; as root)
 #
 # makes a minimal system of that release (debootstrap --variant=minbase, plus make and git), clones
 # the committed HEAD of this work tree into it and runs there, as root, `make test`, then
@@ -10,7 +10,7 @@
 # Enter must give 3 and Esc must end the program with exit code 0.
 #
 # The unpacked base system is kept as a tarball in a cache folder outside the clone and reused
-# while it is younger than VELMORA_PRISTINE_MAX_DAYS (3) days; the packages that apt downloads
+# while it is younger than VELMORA_PRISTINE_MAX_DAYS (3) days (--base-only makes it and ends); the packages that apt downloads
 # into the system are kept there too, one folder a release. The system itself is unpacked anew
 # into a temporary folder each time and removed at the end.
 #
@@ -130,6 +130,8 @@ else
     root=""
     end
 fi
+
+[ "${2:-}" == --base-only ] && exit 0
 
 begin "unpacking the base system"
 root=$(mktemp -d "${TMPDIR:-/tmp}/velmora-pristine-$suite.XXXXXX")
