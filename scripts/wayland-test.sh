@@ -135,7 +135,8 @@ fi
 
 export DISPLAY=$x_display
 # The program's Wayland log (WAYLAND_DEBUG) shows what reached it: each pointer button and each
-# state the compositor asked for, with its size (0 x 0 for the normal state).
+# state the compositor asked for, with its size (0 x 0 for the normal state); libwayland names
+# objects "wl_pointer@3" up to 1.21, "wl_pointer#3" from 1.22 on.
 env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$velmora" \
     >"$work/velmora.log" 2>&1 &
 pid=$!
@@ -146,9 +147,9 @@ read -r x y w h cx cy cw ch <<<"$view"
 same "the client area" "329x280" "${cw}x$ch"
 same "the surface with Qt's title bar and border" "335x313" "${w}x$h"
 
-# What the real window shows of its two lines is compared with the driver's picture of the same
-# state: the input line from past its caret at the start, and the result line.
-lines=("15 13 303 15" "13 39 305 15")
+# What the real window shows is compared with the driver's picture of the same state: the input
+# line from past its caret at the start, the result line and the keypad below them.
+lines=("15 13 303 15" "13 39 305 15" "0 62 329 218")
 printf 'set 12+3\nkey Enter\nkey Home\nscreenshot %s\n' "$work/expected.png" |
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$drive" >"$work/drive.log" 2>&1 ||
     { echo "the driver failed"; cat "$work/drive.log"; exit 1; }
@@ -168,16 +169,16 @@ shows_expression() { # WHAT: the window's lines against the driver's
         convert "$work/expected.png" -crop "${bw}x$bh+$bx+$by" +repage "$work/expected-line.png"
         differing+="$("$probe" --differing "$work/expected-line.png" "$work/actual-line.png") "
     done
-    same "$1: the lines show 12+3 and 15" "0 0 " "$differing"
+    same "$1: the lines show 12+3 and 15 above the keypad" "0 0 0 " "$differing"
 }
 # Lines of the program's log so far, and what reached the program since such a mark: presses of
 # the left button, and configure events with a size (a maximised or full-screen state).
 log_mark() { wc -l <"$work/velmora.log"; }
 presses_since() {
-    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 1)'
+    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 1)'
 }
 sized_states_since() {
-    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'xdg_toplevel@[0-9]*\.configure([1-9]'
+    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'xdg_toplevel[@#][0-9]*\.configure([1-9]'
 }
 asked_for_state() { # WHAT MARK
     local states
