@@ -17,9 +17,9 @@ velmora=${1:?usage: wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session|maxim
 drive=${2:?}
 probe=${3:?}
 mode=${4:?}
-skip=77
+# What the test needs is installed by `make test`: without it the test checks nothing and fails.
 for tool in Xvfb weston weston-debug xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 
 work=$(mktemp -d)
