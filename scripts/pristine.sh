@@ -36,13 +36,17 @@ done
 say() { echo "pristine $suite: $*"; }
 phases=()
 now() { echo "${EPOCHREALTIME/,/.}"; }
+# The processor time of the programs that ended so far, in seconds (user and system).
+cpu() { awk -v hz="$(getconf CLK_TCK)" '{ print ($16 + $17) / hz }' "/proc/$$/stat"; }
 phase_started=0
-begin() { phase_name=$1; phase_started=$(now); say "== $1"; }
+phase_cpu=0
+begin() { phase_name=$1; phase_started=$(now); phase_cpu=$(cpu); say "== $1"; }
 end() {
     local took
-    took=$(awk -v a="$phase_started" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }')
-    phases+=("$phase_name: $took s")
-    say "$phase_name took $took s"
+    took=$(awk -v a="$phase_started" -v b="$(now)" -v c="$phase_cpu" -v d="$(cpu)" \
+        'BEGIN { printf "%.1f s (processor time %.0f s)", b - a, d - c }')
+    phases+=("$phase_name: $took")
+    say "$phase_name took $took"
 }
 
 # The mirror: the first archive of the machine's apt sources that ends in /debian.
