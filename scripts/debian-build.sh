@@ -96,25 +96,37 @@ version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 dsc=$out/source/velmora_$version.dsc
 
 # sbuild: build dependencies into a fresh copy of the base, the build and its tests, then lintian
-# inside that chroot, so that the release's own lintian judges the packages.
-# sbuild writes its log to the .build file beside the packages.
+# inside that chroot, so that the release's own lintian judges the packages. One source builds
+# for every release, so the upload's .changes names the release built for while the change log
+# says unstable: lintian's tag for that, on the .changes alone, is left out. AppStream 1.0
+# (Debian 13) warns that the catalogue entry names no homepage URL, and the project has none, so
+# lintian's appstream-metadata-validation-failed is left out too (an override in the package
+# would be an unknown tag, an error, for Debian 12's lintian). The package test holds appstreamcli
+# to that one finding (tests/packaging/install_test.sh, lintian_test.sh).
+# Debian 12's lintian knows no such tag, and stops at the name of an unknown one.
+appstream_tag=,appstream-metadata-validation-failed
+[ "$suite" == bookworm ] && appstream_tag=""
+# sbuild writes its log to the .build file beside the packages; its summary says "Lintian: pass",
+# or "info" when only informational tags remain.
 buildlog=$out/velmora_${version}_$arch.build
 log=$out/sbuild.out
 failure_log=$buildlog
 run "sbuild -d $suite (build, tests, lintian)" sbuild --chroot-mode=unshare --chroot="$tarball" \
     --dist="$suite" --arch="$arch" --source --no-apt-distupgrade --build-dir="$out" \
-    --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning" \
+    --run-lintian --lintian-opts="--display-info --pedantic --fail-on error,warning \
+    --suppress-tags distribution-and-changes-mismatch$appstream_tag" \
     --no-run-piuparts --no-run-autopkgtest "$dsc"
 log=""
 failure_log=""
 sed -n '/^| Lintian/,/^Lintian: /p' "$buildlog" | grep -Ev '^\+-+\+$' || true
-grep -q '^Lintian: pass' "$buildlog" ||
+grep -Eq '^Lintian: (pass|info)$' "$buildlog" ||
     { echo "FAILED: lintian found errors or warnings (log: $buildlog)"; exit 1; }
 changes=$out/velmora_${version}_$arch.changes
 deb=$out/velmora_${version}_$arch.deb
 
-# The autopkgtests in a fresh chroot of the release, against the package just built.
-run "autopkgtest in $suite (unshare)" autopkgtest --output-dir="$out/autopkgtest" \
+# The autopkgtests in a fresh chroot of the release (its package lists brought up to date first),
+# against the package just built.
+run "autopkgtest in $suite (unshare)" autopkgtest --apt-upgrade --output-dir="$out/autopkgtest" \
     "$changes" -- unshare --release "$suite" --arch "$arch" --tarball "$tarball"
 
 echo

@@ -24,6 +24,20 @@ lintian --display-info --pedantic "$changes" >"$work/lintian.log" 2>"$work/linti
 echo "lintian $(lintian --print-version) on $(basename "$changes") and the files it names:"
 sed 's/^/    /' "$work/lintian.log"
 same "lintian ran" "" "$(grep -v 'running with root privileges' "$work/lintian.err")"
+
+# AppStream 1.0 (Debian 13) warns that the catalogue entry names no homepage URL, and the
+# project has no web address: lintian's warning that appstreamcli failed is accepted when that
+# is appstreamcli's only finding on the package's files, and is a failure otherwise.
+appstream_tag='W: velmora: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
+if grep -qxF "$appstream_tag" "$work/lintian.log"; then
+    deb=$(find "$packages" -maxdepth 1 -name 'velmora_*.deb' | head -n 1)
+    dpkg-deb --extract "$deb" "$work/extracted"
+    findings=$(appstreamcli validate-tree --no-net "$work/extracted" 2>&1 | grep -E '^[EW]: ')
+    same "appstreamcli's findings behind lintian's warning: the missing homepage alone" \
+        "url-homepage-missing" "$(sed 's/^[EW]: [^ ]*: //' <<<"$findings")"
+    grep -vxF "$appstream_tag" "$work/lintian.log" >"$work/lintian.rest"
+    mv "$work/lintian.rest" "$work/lintian.log"
+fi
 for kind in source binary; do
     if [ $kind == source ]; then pattern=' velmora source: '; else pattern=' velmora: '; fi
     same "lintian's errors ($kind)" "" "$(grep '^E: ' "$work/lintian.log" | grep -F "$pattern")"
