@@ -23,8 +23,9 @@ test_packages=(
     # The keyboard layout test: an X server whose layout switches, and the Wayland clipboard.
     tigervnc-standalone-server x11-xkb-utils xkb-data wl-clipboard
     desktop-file-utils librsvg2-bin appstream man-db
-    # The package test: dpkg-buildpackage over debian/, then lintian.
-    dpkg-dev debhelper
+    # The package test: dpkg-buildpackage over debian/ (its build-dependency check asks for
+    # build-essential), then lintian.
+    build-essential dpkg-dev debhelper
     git
     # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
     # asks for it.
