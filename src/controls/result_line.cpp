@@ -2,6 +2,7 @@
 // The result line.
 #include "controls/result_line.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -402,6 +403,16 @@ void ResultLine::mousePressEvent(QMouseEvent *event) {
         QLineEdit::mousePressEvent(event);
         return;
     }
+    if (button == Qt::LeftButton && tripleClickTimer.isActive()
+        && (event->position().toPoint() - tripleClickPoint).manhattanLength()
+            < QApplication::startDragDistance()) {
+        // A third click on the spot of a double click selects the whole line; a move then
+        // selects from its start, as after any press.
+        Select(0, int(text().size()));
+        selectingWithMouse = true;
+        event->accept();
+        return;
+    }
     const int position = PositionAt(event->position().x());
     const bool extend = button == Qt::LeftButton && event->modifiers().testFlag(Qt::ShiftModifier);
     Select(extend ? Anchor() : position, position);
@@ -430,6 +441,13 @@ void ResultLine::mouseDoubleClickEvent(QMouseEvent *event) {
     const auto [start, end] = WordAt(PositionAt(event->position().x()));
     Select(start, end);
     selectingWithMouse = false;
+    tripleClickTimer.start(QApplication::doubleClickInterval(), this);
+    tripleClickPoint = event->position().toPoint();
+}
+
+void ResultLine::dragEnterEvent(QDragEnterEvent *event) {
+    // The line edit's own would put the caret from its layout of the whole text.
+    dragMoveEvent(event);
 }
 
 void ResultLine::dragMoveEvent(QDragMoveEvent *event) {
@@ -484,6 +502,10 @@ QVariant ResultLine::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void ResultLine::timerEvent(QTimerEvent *event) {
+    if (event->timerId() == tripleClickTimer.timerId()) {
+        tripleClickTimer.stop();
+        return;
+    }
     if (event->timerId() != caretTimer.timerId()) {
         QLineEdit::timerEvent(event);
         return;

@@ -52,6 +52,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -77,6 +78,9 @@ private:
     int scroll = 0;
     QString preedit;
     QBasicTimer caretTimer;
+    // Runs for a double click's interval after one, where a press near it selects the line.
+    QBasicTimer tripleClickTimer;
+    QPoint tripleClickPoint;
     bool caretShown = false;
     bool selectingWithMouse = false;
 };

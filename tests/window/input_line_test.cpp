@@ -347,6 +347,71 @@ TEST(InputLine, CopiesTheSelection) {
         << "nothing selected, nothing copied";
 }
 
+QPoint PointOf(const ResultLine &line, int position) {
+    return QPointF(line.XOfPosition(position), line.height() / 2.0).toPoint();
+}
+
+// A press soon after a double click and near it selects the whole line, as a line edit's does;
+// one later or further off puts the caret.
+TEST(ResultLine, TripleClickSelectsTheLine) {
+    const int interval = QApplication::doubleClickInterval();
+    const int distance = QApplication::startDragDistance();
+    const struct {
+        const char *name;
+        int dx;
+        int waitMs;
+        bool all;
+    } rows[] = {
+        {"on_the_spot", 0, 0, true},
+        {"within_the_drag_distance", distance - 1, 0, true},
+        {"at_the_drag_distance", distance, 0, false},
+        {"after_the_interval", 0, interval + interval / 2, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        TwoLines lines;
+        ASSERT_TRUE(lines.ready);
+        ResultLine &line = *lines.result;
+        line.setFocus(Qt::MouseFocusReason);
+        line.setText(QString::fromLatin1(Expression));
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        const QPoint point = PointOf(line, 5);
+        QTest::mouseDClick(&line, Qt::LeftButton, {}, point);
+        ASSERT_EQ(EndsOf(line), (Ends{4, 6})) << "the double click selects the number";
+        if (row.waitMs > 0)
+            QTest::qWait(row.waitMs);
+        const QPoint third = point + QPoint(row.dx, 0);
+        QTest::mouseClick(&line, Qt::LeftButton, {}, third);
+        if (row.all) {
+            EXPECT_EQ(EndsOf(line), (Ends{0, 12}));
+            if (QGuiApplication::clipboard()->supportsSelection()) {
+                EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection),
+                    QString::fromLatin1(Expression));
+            }
+        } else {
+            const int at = line.PositionAt(third.x());
+            EXPECT_EQ(EndsOf(line), (Ends{at, at}));
+        }
+        EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
+    }
+}
+
+// A press inside the selection and a move select anew from the press, as the line edit does
+// with its dragging off: the text stays where it is.
+TEST(ResultLine, PressInTheSelectionSelectsAnew) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    line.setFocus(Qt::MouseFocusReason);
+    line.setText(QString::fromLatin1(Expression));
+    line.setSelection(2, 8);
+    QTest::mousePress(&line, Qt::LeftButton, {}, PointOf(line, 5));
+    QTest::mouseMove(&line, PointOf(line, 11));
+    QTest::mouseRelease(&line, Qt::LeftButton, {}, PointOf(line, 11));
+    EXPECT_EQ(EndsOf(line), (Ends{5, 11}));
+    EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
+}
+
 // The program's write to the result line leaves its caret at 0, as an edit box's text does.
 TEST(ResultLine, CaretAtTheStartWhenTheProgramWritesIt) {
     calc::TForm1 form([] { return QStringLiteral("."); });
