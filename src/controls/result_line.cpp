@@ -471,8 +471,23 @@ void ResultLine::dropEvent(QDropEvent *event) {
     insert(dropped);
 }
 
+bool ResultLine::event(QEvent *event) {
+    // Shown with the focus, the line edit would start its own caret blink.
+    if (event->type() == QEvent::Show)
+        return QWidget::event(event);
+    return QLineEdit::event(event);
+}
+
 void ResultLine::focusInEvent(QFocusEvent *event) {
-    QLineEdit::focusInEvent(event);
+    // The line edit's own part but for its caret blink, which measures the caret's place in the
+    // whole text twice a second, unseen, since the line draws its own caret: entered by the
+    // keyboard, the line selects all of its text unless some is selected.
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason)
+        && !hasSelectedText())
+        Select(0, int(text().size()));
+    QWidget::focusInEvent(event);
     Changed();
 }
 

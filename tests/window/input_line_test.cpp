@@ -412,6 +412,44 @@ TEST(ResultLine, PressInTheSelectionSelectsAnew) {
     EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
 }
 
+// While the line has the focus and nothing happens, its caret blinks and nothing else runs: the
+// line edit's own blink, unseen, would measure the caret's place in the whole text each time.
+TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
+    struct TimerCount : QObject {
+        int timers = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            timers += event->type() == QEvent::Timer;
+            return false;
+        }
+    };
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    ASSERT_GT(flash, 0);
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+        SCOPED_TRACE(reason);
+        TwoLines lines;
+        ASSERT_TRUE(lines.ready);
+        ResultLine &line = *lines.result;
+        line.setText(QString::fromLatin1(Expression));
+        line.setCursorPosition(3);
+        TimerCount count;
+        const QList<QObject *> parts = line.findChildren<QObject *>();
+        ASSERT_FALSE(parts.isEmpty());
+        for (QObject *part : parts)
+            part->installEventFilter(&count);
+        line.setFocus(reason);
+        ASSERT_TRUE(line.hasFocus());
+        const Ends entered = reason == Qt::TabFocusReason ? Ends{0, 12} : Ends{3, 3};
+        EXPECT_EQ(EndsOf(line), entered) << "entered by the keyboard, all is selected";
+        const QImage first = line.grab().toImage();
+        QTest::qWait(flash / 2 + flash / 4);
+        if (reason == Qt::MouseFocusReason) {
+            EXPECT_NE(line.grab().toImage(), first) << "the caret blinks";
+        }
+        QTest::qWait(flash);
+        EXPECT_EQ(count.timers, 0);
+    }
+}
+
 // The program's write to the result line leaves its caret at 0, as an edit box's text does.
 TEST(ResultLine, CaretAtTheStartWhenTheProgramWritesIt) {
     calc::TForm1 form([] { return QStringLiteral("."); });
