@@ -397,6 +397,12 @@ void ResultLine::keyPressEvent(QKeyEvent *event) {
     event->accept();
 }
 
+void ResultLine::keyReleaseEvent(QKeyEvent *event) {
+    // The line edit's own restarts its caret blink, measuring the caret's place in the whole
+    // text for a caret it does not draw.
+    QWidget::keyReleaseEvent(event);
+}
+
 void ResultLine::mousePressEvent(QMouseEvent *event) {
     const Qt::MouseButton button = event->button();
     if (button != Qt::LeftButton && button != Qt::MiddleButton) {
