@@ -446,7 +446,9 @@ void ResultLine::mouseDoubleClickEvent(QMouseEvent *event) {
     }
     const auto [start, end] = WordAt(PositionAt(event->position().x()));
     Select(start, end);
-    selectingWithMouse = false;
+    // A drag with the button still held goes on selecting from the word's start, as the line
+    // edit's does.
+    selectingWithMouse = true;
     tripleClickTimer.start(QApplication::doubleClickInterval(), this);
     tripleClickPoint = event->position().toPoint();
 }

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
@@ -394,6 +395,33 @@ TEST(ResultLine, TripleClickSelectsTheLine) {
         }
         EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
     }
+}
+
+// A drag after a double click, the button still held, selects from the word's start to the
+// pointer, as the line edit's does.
+TEST(ResultLine, DragAfterADoubleClickSelectsFromTheWord) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    line.setFocus(Qt::MouseFocusReason);
+    line.setText(QString::fromLatin1(Expression));
+    const QPoint word = PointOf(line, 5);
+    const QPoint further = PointOf(line, 10);
+    const auto send = [&line](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, line.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&line, &event);
+    };
+    send(QEvent::MouseButtonPress, word, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, word, Qt::NoButton);
+    send(QEvent::MouseButtonPress, word, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, word, Qt::LeftButton);
+    ASSERT_EQ(EndsOf(line), (Ends{4, 6})) << "the double click selects the number";
+    send(QEvent::MouseMove, further, Qt::LeftButton);
+    EXPECT_EQ(EndsOf(line), (Ends{4, 10}));
+    send(QEvent::MouseButtonRelease, further, Qt::NoButton);
+    send(QEvent::MouseMove, word, Qt::NoButton);
+    EXPECT_EQ(EndsOf(line), (Ends{4, 10})) << "a move after the release leaves the selection";
 }
 
 // A press inside the selection and a move select anew from the press, as the line edit does
