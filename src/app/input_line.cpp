@@ -195,8 +195,16 @@ std::pair<int, int> InputLine::WordAt(int position) const {
 QRect InputLine::cursorRect() const {
     const QRect line = LineRect();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    const int height = qCeil(QFontMetricsF(font()).ascent() + QFontMetricsF(font()).descent());
-    return QRect(line.x() + box.CaretPixel() - 5, line.y(), width + 9, height + 1);
+    if (rowHeight == 0) {
+        QTextLayout layout(QStringLiteral(" "), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        rowAscent = qRound(row.ascent());
+        rowHeight = qCeil(row.ascent() + row.descent());
+    }
+    const int top = line.y() - (rowAscent - QFontMetrics(font()).ascent());
+    return QRect(line.x() + box.CaretPixel() - 5, top, width + 9, rowHeight + 1);
 }
 
 void InputLine::Changed() {
@@ -253,13 +261,14 @@ void InputLine::paintEvent(QPaintEvent *) {
     const int end = std::min(Length(), box.VisibleEnd(line.width()) + 1);
     QTextLayout layout(FromSingleByte(box.Text().substr(
                            static_cast<std::size_t>(first), static_cast<std::size_t>(end - first))),
-        font(), this);
+        font());
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine row = layout.createLine();
     layout.endLayout();
     // The line edit keeps its baseline where the font puts it, whatever the text holds.
-    const int rowAscent = qRound(row.ascent());
+    rowAscent = qRound(row.ascent());
+    rowHeight = qCeil(row.ascent() + row.descent());
     const QPointF origin(line.x() + static_cast<qreal>(box.X64(first)) / 64,
         line.y() - (rowAscent - QFontMetrics(font()).ascent()));
 
@@ -425,6 +434,7 @@ void InputLine::resizeEvent(QResizeEvent *event) {
 void InputLine::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         MeasureCharacters();
+        rowHeight = 0;
         update();
     }
     QWidget::changeEvent(event);

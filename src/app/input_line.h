@@ -118,6 +118,9 @@ private:
     QBasicTimer tripleClickTimer;
     QPoint tripleClickAt;
     QPoint pressAt;
+    // The laid-out line's ascent and height, as the last paint found them.
+    mutable int rowAscent = 0;
+    mutable int rowHeight = 0;
     QPointer<SelectionMime> primary;
     int reportedCaret = 0;
     int reportedSelectionStart = -1;

@@ -10,6 +10,18 @@ foreach(name input_line input_line_accessible)
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
 endforeach()
 
+# The input line against a read-only line edit, at three scale factors.
+add_executable(velmora_line_edit_differential_tests
+               ${CMAKE_CURRENT_LIST_DIR}/line_edit_differential_test.cpp)
+target_link_libraries(velmora_line_edit_differential_tests
+                      PRIVATE velmora_window_test_main Qt6::Test)
+set_target_properties(velmora_line_edit_differential_tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+foreach(scale 1 1.5 2)
+    gtest_discover_tests(velmora_line_edit_differential_tests TEST_SUFFIX .scale_${scale}
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QT_SCALE_FACTOR=${scale}")
+endforeach()
+
 # Through the desktop's accessibility bus, on a desktop of the project's own.
 add_test(NAME accessibility.atspi_input_line
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
