@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "app/window_description.h"
+#include "window/window_description.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "app/calc.h"
-#include "app/single_byte.h"
 #include "editing/command_frame.h"
 #include "editing/plain_line.h"
 #include "long_line.h"
+#include "regional/single_byte.h"
+#include "window/calc.h"
 
 namespace {
 

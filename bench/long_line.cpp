@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/application.h"
+#include "window/application.h"
 
 namespace bench {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "app/calc.h"
-#include "app/us_keyboard.h"
-#include "app/widgets.h"
-#include "app/window_description.h"
 #include "keyboard/virtual_keys.h"
+#include "keys/us_keyboard.h"
 #include "long_line.h"
 #include "support/plain_window.h"
 #include "support/text_line.h"
+#include "window/calc.h"
+#include "window/widgets.h"
+#include "window/window_description.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
-#include "app/pictures.h"
+#include "window/application.h"
+#include "window/pictures.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/calc.h"
-#include "app/decimal_separator.h"
-#include "app/us_keyboard.h"
-#include "app/window_description.h"
+#include "keys/us_keyboard.h"
+#include "regional/decimal_separator.h"
+#include "window/application.h"
+#include "window/calc.h"
+#include "window/window_description.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <QString>
 
-#include "app/decimal_separator.h"
-#include "app/single_byte.h"
 #include "evaluator/evaluate_command.h"
+#include "regional/decimal_separator.h"
+#include "regional/single_byte.h"
 
 namespace {
 

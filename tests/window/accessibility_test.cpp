@@ -19,9 +19,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/calc.h"
-#include "app/language.h"
-#include "app/widgets.h"
+#include "window/calc.h"
+#include "window/language.h"
+#include "window/widgets.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "app/calc.h"
-#include "app/us_keyboard.h"
-#include "app/widgets.h"
 #include "keyboard/virtual_keys.h"
+#include "keys/us_keyboard.h"
 #include "support/plain_window.h"
+#include "window/calc.h"
+#include "window/widgets.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/calc.h"
-#include "app/input_line_accessible.h"
+#include "controls/input_line_accessible.h"
+#include "window/calc.h"
 
 namespace {
 

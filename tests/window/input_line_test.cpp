@@ -14,11 +14,11 @@
 #include <memory>
 #include <string>
 
-#include "app/application.h"
-#include "app/calc.h"
-#include "app/input_line.h"
-#include "app/single_byte.h"
-#include "app/widgets.h"
+#include "controls/input_line.h"
+#include "controls/result_line.h"
+#include "regional/single_byte.h"
+#include "window/application.h"
+#include "window/calc.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/calc.h"
+#include "window/calc.h"
 
 namespace calc {
 namespace {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/input_line.h"
-#include "app/single_byte.h"
-#include "app/window_description.h"
+#include "window/application.h"
+#include "controls/input_line.h"
+#include "regional/single_byte.h"
+#include "window/window_description.h"
 #include "editing/command_frame.h"
 #include "editing/line_controls.h"
 

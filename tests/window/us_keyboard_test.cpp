@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/key_translation.h"
-#include "app/us_keyboard.h"
+#include "keys/key_translation.h"
+#include "keys/us_keyboard.h"
 
 namespace calc {
 namespace {

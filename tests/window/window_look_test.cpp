@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/calc.h"
 #include "contrast.h"
+#include "window/calc.h"
 
 namespace {
 

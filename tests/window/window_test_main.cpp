@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "app/application.h"
+#include "window/application.h"
 
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

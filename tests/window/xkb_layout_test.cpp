@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of key presses read through real keymaps that xkbcommon builds from layout names: the
 // virtual-key code of each key under us, ua, de and fr, and under a second group.
-#include "app/xkb_layout.h"
+#include "keys/xkb_layout.h"
 
 #include <gtest/gtest.h>
 

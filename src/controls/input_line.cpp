@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The input line: the expression text held once, drawn and measured only where it is in view.
+#include "controls/input_line.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+
+#include "controls/input_line_accessible.h"
+#include "regional/single_byte.h"
+
+namespace calc {
+
+// What the X11 primary selection offers while the line owns it: the line's selection, read
+// only when another program asks for it, and kept as it was once the selection goes away.
+class SelectionMime final : public QMimeData {
+public:
+    explicit SelectionMime(const InputLine &line) : line(&line) { }
+
+    // The selection is about to change or vanish: the text it had is what stays on offer.
+    void Freeze() {
+        if (line && !frozen) {
+            frozenText = line->selectedText();
+            frozen = true;
+        }
+    }
+
+    bool Frozen() const { return frozen; }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &type) const override {
+        return type == QLatin1String("text/plain");
+    }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType) const override {
+        if (type != QLatin1String("text/plain"))
+            return {};
+        if (frozen || !line)
+            return frozenText;
+        return line->selectedText();
+    }
+
+private:
+    QPointer<const InputLine> line;
+    QString frozenText;
+    bool frozen = false;
+};
+
+namespace {
+
+// A line edit's margins inside its frame.
+constexpr int HorizontalMargin = 2;
+
+} // namespace
+
+InputLine::InputLine(QWidget *parent) : QWidget(parent) {
+    InstallInputLineAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setCursor(Qt::IBeamCursor);
+    setBackgroundRole(QPalette::Base);
+    // Expressions need no shaping and no kerning: each character then advances by its own
+    // width, which makes the table of 256 advances exact. Family and size come from the window.
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    unshaped.setKerning(false);
+    setFont(unshaped);
+    MeasureCharacters();
+}
+
+InputLine::~InputLine() {
+    ReleasePrimarySelection();
+}
+
+void InputLine::WriteText(const std::string &newText) {
+    if (newText == box.Text())
+        return;
+    ReleasePrimarySelection();
+    ReportTextChange(*this, box.Text(), newText);
+    box.Write(newText);
+    Changed();
+}
+
+void InputLine::ResetText(std::string newText) {
+    ReleasePrimarySelection();
+    ReportTextChange(*this, box.Text(), newText);
+    box.Reset(std::move(newText));
+    Changed();
+}
+
+void InputLine::Select(int newAnchor, int newActive) {
+    newAnchor = std::clamp(newAnchor, 0, Length());
+    newActive = std::clamp(newActive, 0, Length());
+    if (newAnchor == box.Anchor() && newActive == box.Active())
+        return;
+    if (newAnchor == newActive)
+        ReleasePrimarySelection();
+    box.Select(newAnchor, newActive);
+    Changed();
+}
+
+QString InputLine::text() const {
+    return FromSingleByte(box.Text());
+}
+
+void InputLine::setText(const QString &unicode) {
+    ResetText(ToSingleByte(unicode));
+    Select(Length(), Length());
+}
+
+int InputLine::selectionStart() const {
+    return hasSelectedText() ? box.SelectionStart() : -1;
+}
+
+int InputLine::selectionLength() const {
+    return box.SelectionEnd() - box.SelectionStart();
+}
+
+QString InputLine::selectedText() const {
+    const auto start = static_cast<std::size_t>(box.SelectionStart());
+    return FromSingleByte(box.Text().substr(start, static_cast<std::size_t>(selectionLength())));
+}
+
+// Each character measured as a text of its own, as the painter lays it out: a soft hyphen, for
+// one, has a glyph of its own but takes no room in a text. Advances come in 64ths of a pixel.
+void InputLine::MeasureCharacters() {
+    const QFontMetricsF metrics(font());
+    const QString unicode = FromSingleByte([] {
+        std::string all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[static_cast<std::size_t>(i)] = static_cast<char>(i);
+        return all;
+    }());
+    Advances table{};
+    for (int i = 0; i < 256; ++i) {
+        const qreal advance = metrics.horizontalAdvance(QString(unicode.at(i)));
+        advances[static_cast<std::size_t>(i)] = advance;
+        table[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(qRound(advance * 64));
+    }
+    box.SetAdvances(table);
+}
+
+QRect InputLine::ContentsRect() const {
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.rect = contentsRect();
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+// As a line edit lays out its line: centred in the contents, the rounding half down.
+QRect InputLine::LineRect() const {
+    const QRect contents = ContentsRect();
+    const int height = QFontMetrics(font()).height();
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    return QRect(
+        contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin, height);
+}
+
+int InputLine::VisibleEnd() const {
+    return box.VisibleEnd(LineRect().width());
+}
+
+qreal InputLine::XOfPosition(int position) const {
+    return LineRect().x() + static_cast<qreal>(box.X64(position)) / 64;
+}
+
+int InputLine::PositionAt(qreal x) const {
+    return box.PositionAt(LineX(qRound(x)));
+}
+
+std::pair<int, int> InputLine::WordAt(int position) const {
+    return box.WordAt(position);
+}
+
+QRect InputLine::cursorRect() const {
+    const QRect line = LineRect();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    if (rowHeight == 0) {
+        QTextLayout layout(QStringLiteral(" "), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        rowAscent = qRound(row.ascent());
+        rowHeight = qCeil(row.ascent() + row.descent());
+    }
+    const int top = line.y() - (rowAscent - QFontMetrics(font()).ascent());
+    return QRect(line.x() + box.CaretPixel() - 5, top, width + 9, rowHeight + 1);
+}
+
+void InputLine::Changed() {
+    caretShown = hasFocus();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (caretShown && flash > 0)
+        caretTimer.start(flash / 2, this);
+    else
+        caretTimer.stop();
+    update();
+    // One caret move and one selection change for all the steps of a command, told once the
+    // command is done.
+    if (!reportPending) {
+        reportPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                reportPending = false;
+                const int active = box.Active();
+                const int start = hasSelectedText() ? box.SelectionStart() : -1;
+                const int end = hasSelectedText() ? box.SelectionEnd() : -1;
+                if (active != reportedCaret)
+                    ReportCaretMove(*this, active);
+                if (start != reportedSelectionStart || end != reportedSelectionEnd)
+                    ReportSelectionChange(*this, start, end);
+                reportedCaret = active;
+                reportedSelectionStart = start;
+                reportedSelectionEnd = end;
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// Drawn as a line edit draws its text: the characters in view (and one on either side, whose
+// ink may reach in) laid out as one text at their place on the line, the selection as that
+// layout's selection, which rounds its rectangle outwards to whole pixels.
+void InputLine::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.rect = contentsRect();
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const QRect contents = ContentsRect();
+    painter.setClipRect(contents);
+    const QRect line = LineRect();
+    box.UpdateScroll(line.width());
+
+    const int first = std::max(0, box.FirstVisible() - 1);
+    const int end = std::min(Length(), box.VisibleEnd(line.width()) + 1);
+    QTextLayout layout(FromSingleByte(box.Text().substr(
+                           static_cast<std::size_t>(first), static_cast<std::size_t>(end - first))),
+        font());
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine row = layout.createLine();
+    layout.endLayout();
+    // The line edit keeps its baseline where the font puts it, whatever the text holds.
+    rowAscent = qRound(row.ascent());
+    rowHeight = qCeil(row.ascent() + row.descent());
+    const QPointF origin(line.x() + static_cast<qreal>(box.X64(first)) / 64,
+        line.y() - (rowAscent - QFontMetrics(font()).ascent()));
+
+    const QPalette &colours = palette();
+    painter.setPen(colours.color(QPalette::Text));
+    QList<QTextLayout::FormatRange> selections;
+    // The selection shows only while the line has the focus.
+    if (hasFocus() && hasSelectedText()) {
+        const int from = std::clamp(box.SelectionStart(), first, end);
+        const int to = std::clamp(box.SelectionEnd(), first, end);
+        if (from < to) {
+            QTextLayout::FormatRange range;
+            range.start = from - first;
+            range.length = to - from;
+            range.format.setBackground(colours.brush(QPalette::Highlight));
+            range.format.setForeground(colours.brush(QPalette::HighlightedText));
+            selections.append(range);
+        }
+    }
+    layout.draw(&painter, origin, selections, contents);
+
+    // The caret, at the active end, while the line has the focus.
+    if (hasFocus() && caretShown) {
+        const QRect caret = cursorRect();
+        painter.fillRect(QRect(caret.x() + 5, caret.y(), std::max(1, caret.width() - 9),
+                             caret.height() - 1),
+            colours.color(QPalette::Text));
+    }
+}
+
+void InputLine::focusInEvent(QFocusEvent *event) {
+    // Entering the line by the keyboard selects its whole text; a mouse click does not.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::OtherFocusReason || reason == Qt::ShortcutFocusReason)
+        selectAll();
+    Changed();
+}
+
+void InputLine::focusOutEvent(QFocusEvent *) {
+    // The selection stays for the next keypad command, hidden until the focus comes back.
+    caretTimer.stop();
+    caretShown = false;
+    update();
+}
+
+void InputLine::Move(CaretKey key) {
+    EditBox moved = box;
+    moved.Move(key.move, key.select);
+    Select(moved.Anchor(), moved.Active());
+    if (key.select)
+        CopyToPrimarySelection();
+}
+
+void InputLine::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        if (hasSelectedText())
+            QGuiApplication::clipboard()->setText(selectedText());
+        event->accept();
+        return;
+    }
+    if (const auto key = CaretKeyOf(*event)) {
+        Move(*key);
+        event->accept();
+        return;
+    }
+    // Every other key is the window's: the line cannot be typed into.
+    event->ignore();
+}
+
+// The mouse as a line edit's left button: a click puts the caret, Shift+click and a drag move
+// the active end, a double click selects a word and a third click the line. Other buttons
+// leave the caret where it is.
+void InputLine::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressAt = event->position().toPoint();
+    const bool third = tripleClickTimer.isActive()
+        && (pressAt - tripleClickAt).manhattanLength() < QApplication::startDragDistance();
+    EditBox pressed = box;
+    pressed.Press(PositionAt(pressAt.x()), event->modifiers().testFlag(Qt::ShiftModifier), third);
+    Select(pressed.Anchor(), pressed.Active());
+}
+
+void InputLine::mouseMoveEvent(QMouseEvent *event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    // Far above or below the press, the drag selects to the start or the end of the line.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    int position = PositionAt(at.x());
+    if (threshold > 0 && at.y() > pressAt.y() + threshold)
+        position = Length();
+    else if (threshold > 0 && at.y() + threshold < pressAt.y())
+        position = 0;
+    Select(box.Anchor(), position);
+}
+
+void InputLine::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    CopyToPrimarySelection();
+}
+
+void InputLine::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    EditBox clicked = box;
+    clicked.DoubleClick(PositionAt(event->position().x()));
+    Select(clicked.Anchor(), clicked.Active());
+    tripleClickTimer.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt = event->position().toPoint();
+}
+
+// A read-only line edit's menu: copy the selection, or select the whole text. The captions are
+// the line edit's own, so that they come translated with the toolkit. From the keyboard it
+// opens at the caret.
+void InputLine::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy")
+        + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    menu.addSeparator();
+    // Ctrl+A is not the line's: its caption names no key.
+    QAction *all = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"));
+    all->setEnabled(Length() > 0 && !box.AllSelected());
+    connect(all, &QAction::triggered, this, [this] {
+        selectAll();
+        CopyToPrimarySelection();
+    });
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+        ? mapToGlobal(cursorRect().center())
+        : event->globalPos();
+    menu.exec(at);
+}
+void InputLine::inputMethodEvent(QInputMethodEvent *event) {
+    // An input method's commit would insert text: the line cannot be typed into.
+    event->ignore();
+}
+
+void InputLine::timerEvent(QTimerEvent *event) {
+    if (event->timerId() == tripleClickTimer.timerId()) {
+        tripleClickTimer.stop();
+        return;
+    }
+    if (event->timerId() != caretTimer.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    caretShown = !caretShown;
+    update();
+}
+
+void InputLine::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    update();
+}
+
+void InputLine::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        MeasureCharacters();
+        rowHeight = 0;
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void InputLine::CopyToPrimarySelection() {
+    // As a line edit does on X11: the selection is what a middle click elsewhere pastes. It is
+    // offered, not copied: its text is made only when asked for.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!hasSelectedText() || !clipboard->supportsSelection())
+        return;
+    if (primary && !primary->Frozen() && clipboard->ownsSelection())
+        return;
+    primary = new SelectionMime(*this);
+    clipboard->setMimeData(primary, QClipboard::Selection);
+}
+
+// What the line offered stays on offer as it was, once its selection goes or its text changes.
+void InputLine::ReleasePrimarySelection() {
+    if (primary)
+        primary->Freeze();
+}
+
+} // namespace calc

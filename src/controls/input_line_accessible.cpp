@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The input line's accessible interface: role, read-only state, text, caret and selection, and
+// the events that tell a screen reader of their changes. It offers no editable-text interface,
+// so assistive technology cannot type into the line either.
+#include "controls/input_line_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+#include "controls/input_line.h"
+#include "regional/single_byte.h"
+
+namespace calc {
+
+namespace {
+
+class InputLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit InputLineAccessible(InputLine *line)
+        : QAccessibleWidget(line, QAccessible::EditableText) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return Line().text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int *start, int *end) const override {
+        *start = *end = 0;
+        if (index == 0 && Line().hasSelectedText()) {
+            *start = Line().selectionStart();
+            *end = *start + Line().selectionLength();
+        }
+    }
+    int selectionCount() const override { return Line().hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            Line().deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            Line().Select(start, end);
+    }
+
+    int cursorPosition() const override { return Line().cursorPosition(); }
+    void setCursorPosition(int position) override { Line().setCursorPosition(position); }
+
+    QString text(int start, int end) const override {
+        const std::string &bytes = Line().Bytes();
+        start = std::clamp(start, 0, Line().Length());
+        end = std::clamp(end, start, Line().Length());
+        return FromSingleByte(bytes.substr(std::size_t(start), std::size_t(end - start)));
+    }
+    int characterCount() const override { return Line().Length(); }
+
+    // Characters, words and sentences as the line edit's interface finds them (the Unicode
+    // boundaries, which keep "12.5" one word), read from a stretch of the text around the
+    // offset that grows until the piece found stands clear of its ends; lines and paragraphs
+    // are the whole text.
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textAtOffset(at, type, from, to); });
+    }
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textBeforeOffset(at, type, from, to); });
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textAfterOffset(at, type, from, to); });
+    }
+
+    // A character's box: where it is drawn, as wide as its advance in whole pixels and as high
+    // as the font's line (the box of the line edit's text, not of the whole control).
+    QRect characterRect(int offset) const override {
+        const InputLine &line = Line();
+        if (offset < line.FirstVisible() || offset >= line.VisibleEnd())
+            return {};
+        const QFontMetrics metrics(line.font());
+        const int width = metrics.horizontalAdvance(text(offset, offset + 1));
+        if (width == 0)
+            return {};
+        const QRect local(qRound(line.XOfPosition(offset)), line.LineRect().y(), width,
+            metrics.height());
+        return QRect(line.mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        const QPoint local = Line().mapFromGlobal(point);
+        if (!Line().rect().contains(local))
+            return -1;
+        return Line().PositionAt(local.x());
+    }
+    void scrollToSubstring(int start, int) override { Line().ScrollTo(start); }
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = Line().Length();
+        return {};
+    }
+
+private:
+    InputLine &Line() const { return *static_cast<InputLine *>(widget()); }
+
+    using Finder = QString (*)(const QAccessibleTextInterface &, int, QAccessible::TextBoundaryType,
+        int *, int *);
+
+    QString Around(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end,
+        Finder find) const {
+        const int length = Line().Length();
+        if (offset == -2)
+            offset = Line().cursorPosition();
+        const bool local = boundary == QAccessible::CharBoundary
+            || boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
+        if (!local || offset < -1 || offset > length) {
+            const Stretch whole(Line().Bytes(), 0, length);
+            return find(whole, offset, boundary, start, end);
+        }
+        const int at = offset == -1 ? length : offset;
+        // The rules look two characters past a boundary: a piece that ends that far inside the
+        // stretch is what the whole text gives.
+        for (int margin = 64;; margin *= 2) {
+            const int from = std::max(0, at - margin);
+            const int to = std::min(length, at + margin);
+            const Stretch piece(Line().Bytes(), from, to);
+            int pieceStart = -1, pieceEnd = -1;
+            const QString found
+                = find(piece, offset == -1 ? -1 : at - from, boundary, &pieceStart, &pieceEnd);
+            const bool clear = (from == 0 || pieceStart < 0 || pieceStart - 2 > 0)
+                && (to == length || pieceEnd < 0 || pieceEnd + 2 < to - from);
+            if (clear || (from == 0 && to == length)) {
+                *start = pieceStart < 0 ? pieceStart : pieceStart + from;
+                *end = pieceEnd < 0 ? pieceEnd : pieceEnd + from;
+                return found;
+            }
+        }
+    }
+
+    // A stretch of the line's text, for the boundary rules of Qt's text interface.
+    class Stretch final : public QAccessibleTextInterface {
+    public:
+        Stretch(const std::string &bytes, int from, int to)
+            : unicode(FromSingleByte(bytes.substr(std::size_t(from), std::size_t(to - from)))) { }
+        void selection(int, int *start, int *end) const override { *start = *end = 0; }
+        int selectionCount() const override { return 0; }
+        void addSelection(int, int) override { }
+        void removeSelection(int) override { }
+        void setSelection(int, int, int) override { }
+        int cursorPosition() const override { return 0; }
+        void setCursorPosition(int) override { }
+        QString text(int start, int end) const override { return unicode.mid(start, end - start); }
+        int characterCount() const override { return static_cast<int>(unicode.size()); }
+        QRect characterRect(int) const override { return {}; }
+        int offsetAtPoint(const QPoint &) const override { return -1; }
+        void scrollToSubstring(int, int) override { }
+        QString attributes(int, int *start, int *end) const override {
+            *start = *end = 0;
+            return {};
+        }
+
+    private:
+        QString unicode;
+    };
+};
+
+AccessibleEventSink &Sink() {
+    static AccessibleEventSink sink;
+    return sink;
+}
+
+// Nothing is measured or copied for an event unless somebody takes it.
+bool Listening() {
+    return Sink() ? true : QAccessible::isActive();
+}
+
+void Deliver(QAccessibleEvent &event) {
+    if (Sink())
+        Sink()(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface *InputLineInterface(const QString &, QObject *object) {
+    if (auto *line = qobject_cast<InputLine *>(object))
+        return new InputLineAccessible(line);
+    return nullptr;
+}
+
+} // namespace
+
+void SetAccessibleEventSink(AccessibleEventSink sink) {
+    Sink() = std::move(sink);
+}
+
+void InstallInputLineAccessibility() {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(InputLineInterface);
+        return true;
+    }();
+}
+
+void ReportTextChange(InputLine &line, const std::string &before, const std::string &after) {
+    if (!Listening())
+        return;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    const std::size_t prefix = static_cast<std::size_t>(
+        std::mismatch(
+            before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter), after.begin())
+            .first
+        - before.begin());
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix
+        && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    const QString removed = FromSingleByte(before.substr(prefix, before.size() - prefix - suffix));
+    const QString inserted = FromSingleByte(after.substr(prefix, after.size() - prefix - suffix));
+    const int position = static_cast<int>(prefix);
+    if (removed.isEmpty() && inserted.isEmpty())
+        return;
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(&line, position, inserted);
+        Deliver(event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(&line, position, removed);
+        Deliver(event);
+    } else {
+        QAccessibleTextUpdateEvent event(&line, position, removed, inserted);
+        Deliver(event);
+    }
+}
+
+void ReportCaretMove(InputLine &line, int caret) {
+    if (!Listening())
+        return;
+    QAccessibleTextCursorEvent event(&line, caret);
+    Deliver(event);
+}
+
+void ReportSelectionChange(InputLine &line, int start, int end) {
+    if (!Listening())
+        return;
+    QAccessibleTextSelectionEvent event(&line, start, end);
+    Deliver(event);
+}
+
+} // namespace calc

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// TForm1: builds the window from its fixed description and adapts its widgets to the
+// evaluator, the editing model and the keyboard mapping.
+#include "window/calc.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <string_view>
+
+#include "editing/command_frame.h"
+#include "keys/key_translation.h"
+#include "keys/wayland_keymap.h"
+#include "keys/x11_key_preview.h"
+#include "regional/decimal_separator.h"
+#include "window/accessibility.h"
+#include "window/application.h"
+#include "window/pictures.h"
+#include "window/window_description.h"
+#include "window/window_look.h"
+#include "window/window_state.h"
+
+namespace calc {
+
+std::string ClipText;
+
+namespace {
+
+struct ButtonField {
+    std::string_view name;
+    SpeedButton *TForm1::*field;
+};
+
+// The keypad buttons' fields, in declaration order; each must meet the row of its name.
+constexpr ButtonField ButtonFields[] = {
+    {"one", &TForm1::one},
+    {"two", &TForm1::two},
+    {"three", &TForm1::three},
+    {"four", &TForm1::four},
+    {"five", &TForm1::five},
+    {"seven", &TForm1::seven},
+    {"eight", &TForm1::eight},
+    {"nine", &TForm1::nine},
+    {"zero", &TForm1::zero},
+    {"tochka", &TForm1::tochka},
+    {"BackSpase", &TForm1::BackSpase},
+    {"Delete1", &TForm1::Delete1},
+    {"plus", &TForm1::plus},
+    {"minus", &TForm1::minus},
+    {"mnog", &TForm1::mnog},
+    {"wzero", &TForm1::wzero},
+    {"dil", &TForm1::dil},
+    {"Enter", &TForm1::Enter},
+    {"Last", &TForm1::Last},
+    {"Next", &TForm1::Next},
+    {"Home", &TForm1::Home},
+    {"End1", &TForm1::End1},
+    {"sin1", &TForm1::sin1},
+    {"cos1", &TForm1::cos1},
+    {"tg1", &TForm1::tg1},
+    {"Ctgx", &TForm1::Ctgx},
+    {"modul", &TForm1::modul},
+    {"onetox", &TForm1::onetox},
+    {"xstep2", &TForm1::xstep2},
+    {"clear1", &TForm1::clear1},
+    {"A", &TForm1::A},
+    {"B", &TForm1::B},
+    {"C", &TForm1::C},
+    {"D", &TForm1::D},
+    {"E", &TForm1::E},
+    {"F", &TForm1::F},
+    {"hex", &TForm1::hex},
+    {"six", &TForm1::six},
+    {"SpeedButton1", &TForm1::SpeedButton1},
+    {"ln1", &TForm1::ln1},
+    {"SpeedButton2", &TForm1::SpeedButton2},
+    {"SpeedButton3", &TForm1::SpeedButton3},
+    {"SpeedButton4", &TForm1::SpeedButton4},
+    {"SpeedButton5", &TForm1::SpeedButton5},
+    {"SpeedButton6", &TForm1::SpeedButton6},
+    {"SpeedButton7", &TForm1::SpeedButton7},
+    {"SpeedButton8", &TForm1::SpeedButton8},
+    {"SpeedButton9", &TForm1::SpeedButton9},
+    {"SpeedButton10", &TForm1::SpeedButton10},
+    {"SpeedButton11", &TForm1::SpeedButton11},
+    {"SpeedButton12", &TForm1::SpeedButton12},
+    {"SpeedButton13", &TForm1::SpeedButton13},
+    {"SpeedButton14", &TForm1::SpeedButton14},
+    {"bin", &TForm1::bin},
+    {"SpeedButton16", &TForm1::SpeedButton16},
+    {"SpeedButton17", &TForm1::SpeedButton17},
+    {"Dugi", &TForm1::Dugi},
+};
+
+constexpr bool FieldsMeetRows() {
+    std::size_t field = 0;
+    for (const auto &row : Controls) {
+        if (row.kind != ControlKind::Button)
+            continue;
+        if (field >= std::size(ButtonFields) || ButtonFields[field].name != row.name)
+            return false;
+        ++field;
+    }
+    return field == std::size(ButtonFields);
+}
+static_assert(FieldsMeetRows());
+
+QColor ColourOf(FontColour colour, const QPalette &palette) {
+    if (colour.windowText)
+        return palette.color(QPalette::WindowText);
+    return QColor::fromRgb(colour.rgb);
+}
+
+} // namespace
+
+std::string WindowLine::InputText() const {
+    return form.Edit1->Bytes();
+}
+
+void WindowLine::WriteInputText(const std::string &text) {
+    form.Edit1->WriteText(text);
+}
+
+int WindowLine::Caret() const {
+    const InputLine &edit = *form.Edit1;
+    return std::min(edit.Anchor(), edit.cursorPosition());
+}
+
+int WindowLine::SelectionLength() const {
+    return form.Edit1->selectionLength();
+}
+
+void WindowLine::SetCaret(int caret) {
+    InputLine &edit = *form.Edit1;
+    // -1 drops the selection and keeps the caret at the active end, where it is shown.
+    if (caret < 0)
+        edit.setCursorPosition(edit.cursorPosition());
+    else
+        edit.setCursorPosition(std::min(caret, edit.Length()));
+}
+
+void WindowLine::WriteResultText(const std::string &text) {
+    form.Edit2->WriteText(QString::fromStdString(text));
+}
+
+bool WindowLine::KeysAvailable(KeyGroup group) const {
+    return form.ButtonByTag(TagsOf(group).front())->isEnabled();
+}
+
+void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
+    for (const int tag : TagsOf(group))
+        form.ButtonByTag(tag)->setEnabled(available);
+}
+
+TForm1::TForm1(SeparatorSource source)
+    : QWidget(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      separatorSource(source ? std::move(source) : SeparatorSource(RegionalDecimalSeparator)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(WindowIcon());
+    setFont(DesignFont(Typeface::SansSerif, WindowFontPixels));
+    setPalette(WindowPalette());
+    setAutoFillBackground(true);
+
+    buttonsByTag.assign(TagCount, nullptr);
+    std::size_t field = 0;
+    for (const ControlRow &row : Controls) {
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        QWidget *control = nullptr;
+        if (row.kind == ControlKind::Edit) {
+            if (row.name == "Edit1") {
+                Edit1 = new InputLine(this);
+                control = Edit1;
+            } else {
+                Edit2 = new ResultLine(this);
+                control = Edit2;
+            }
+        } else {
+            auto *button = new SpeedButton(this, row.tag, row.glyph);
+            this->*ButtonFields[field++].field = button;
+            if (row.glyph == Glyph::None)
+                button->setText(QString::fromUtf8(row.face.data(), qsizetype(row.face.size())));
+            button->setFont(DesignFont(row.typeface, row.pixelSize));
+            button->SetCaptionColour(ColourOf(row.colour, palette()));
+            button->setEnabled(row.enabledAtStart);
+            if (row.name == "Enter") {
+                connect(
+                    button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
+            } else {
+                buttonsByTag[static_cast<std::size_t>(row.tag)] = button;
+                connect(button, &QToolButton::clicked, this,
+                    [this, button] { ButtbuttonClick(button); });
+            }
+            control = button;
+        }
+        control->setObjectName(name);
+        control->setGeometry(row.left, row.top, row.width, row.height);
+        controlsInOrder.push_back(control);
+    }
+    DescribeControls(*this);
+    announcement = new Announcement(this);
+    announcement->setObjectName(QStringLiteral("ResultAnnouncement"));
+    // An announced result holds until the result line shows something else.
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != announcement->accessibleName())
+            announcement->Withdraw();
+    });
+    ApplyWindowStyle(*this);
+    // Tab moves between the two lines only: no button takes the focus.
+    setTabOrder(Edit1, Edit2);
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+
+    setFixedSize(ClientWidth, ClientHeight);
+    new NormalStateKeeper(*this);
+    move(WindowLeft, WindowTop);
+    ReadDecimalSeparator();
+    // Key preview: the window sees every key press before the control that has the focus. On
+    // X11 it takes them from the server's events, before an input method can make a dead key
+    // or a compose sequence swallow the press of the key after it.
+    qApp->installEventFilter(this);
+    x11Keys = X11KeyPreview::Install([this](std::uintptr_t window, TranslatedKey key) {
+        if (isVisible() && window == winId() && HasKeyboardFocus())
+            FormKeyDown(key.code, key.shift);
+    });
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        waylandKeymap = WaylandKeymap::Open();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ButtbuttonClick(SpeedButton *Sender) {
+    RunKeypadCommand(line, Sender->Tag());
+}
+
+void TForm1::EnterClick(SpeedButton *) {
+    QPalette colours = Edit1->palette();
+    colours.setColor(QPalette::Text, Qt::black);
+    Edit1->setPalette(colours);
+    RunEvaluateCommand(line, decimalSeparator.toStdString());
+    // The result line does not have the focus, so a screen reader would not say what it shows.
+    if (!Edit2->text().isEmpty())
+        announcement->Announce(Edit2->text());
+}
+
+void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift) {
+    calc::FormKeyDown(*this, Key, Shift, ClipText);
+}
+
+SpeedButton *TForm1::ButtonByName(const QString &name) const {
+    for (QWidget *control : controlsInOrder) {
+        if (control->objectName() == name)
+            return qobject_cast<SpeedButton *>(control);
+    }
+    return nullptr;
+}
+
+SpeedButton *TForm1::ButtonByTag(int tag) const {
+    if (tag < 0 || tag >= static_cast<int>(buttonsByTag.size()))
+        return nullptr;
+    return buttonsByTag[static_cast<std::size_t>(tag)];
+}
+
+bool TForm1::HasKeyboardFocus() const {
+    const QWidget *target = QApplication::focusWidget();
+    return target == nullptr || target->window() == this;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+    // A key press passes the application several times (window, focused control, parents);
+    // the handler takes it once, on its way to the focused control, which then handles it too.
+    if (event->type() == QEvent::KeyPress && isVisible() && !sendingShortcut) {
+        QWidget *target = QApplication::focusWidget();
+        if (watched == (target ? static_cast<QObject *>(target) : this) && HasKeyboardFocus()) {
+            const auto &keyEvent = *static_cast<QKeyEvent *>(event);
+            // The X server's presses have been handled already, as they arrived.
+            if (!(x11Keys && x11Keys->ReadsKeys() && keyEvent.nativeScanCode() != 0)) {
+                const TranslatedKey key
+                    = TranslateKey(keyEvent, waylandKeymap ? waylandKeymap->Layout() : nullptr);
+                if (key.code != 0)
+                    FormKeyDown(key.code, key.shift);
+            }
+            if (target && SendLatinShortcut(target, keyEvent))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::SendLatinShortcut(QObject *watched, const QKeyEvent &event) {
+    // Copy, paste and the other shortcuts of the edit boxes are Latin letters with Ctrl: a
+    // layout without a Latin group reaches them by the letters' places on a US keyboard.
+    const Qt::Key latin = LatinShortcutKey(event);
+    if (latin == Qt::Key_unknown)
+        return false;
+    QKeyEvent shortcut(event.type(), latin, event.modifiers(), event.nativeScanCode(),
+        event.nativeVirtualKey(), event.nativeModifiers(), event.text(), event.isAutoRepeat(),
+        event.count());
+    sendingShortcut = true;
+    QCoreApplication::sendEvent(watched, &shortcut);
+    sendingShortcut = false;
+    return true;
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ReadDecimalSeparator() {
+    decimalSeparator = ResultSeparator(separatorSource());
+}
+
+void TForm1::PerformClick(int tag) {
+    // A click performed by code runs the handler even on a disabled button.
+    if (SpeedButton *button = ButtonByTag(tag))
+        ButtbuttonClick(button);
+}
+
+void TForm1::PerformEnterClick() {
+    EnterClick(Enter);
+}
+
+void TForm1::CloseWindow() {
+    close();
+}
+
+} // namespace calc
