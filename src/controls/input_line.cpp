@@ -93,14 +93,14 @@ void InputLine::WriteText(const std::string &newText) {
         return;
     ReleasePrimarySelection();
     ReportTextChange(*this, box.Text(), newText);
-    box.Write(newText);
+    box.Reset(newText);
     Changed();
 }
 
 void InputLine::ResetText(std::string newText) {
     ReleasePrimarySelection();
     ReportTextChange(*this, box.Text(), newText);
-    box.Reset(std::move(newText));
+    box.Reset(newText);
     Changed();
 }
 
@@ -113,6 +113,18 @@ void InputLine::Select(int newAnchor, int newActive) {
         ReleasePrimarySelection();
     box.Select(newAnchor, newActive);
     Changed();
+}
+
+// A rule of the edit box moves caret and selection; the line then does what a selection change
+// does (the caret shown, PRIMARY, a repaint), once.
+void InputLine::Apply(const std::function<void(EditBox &)> &rule) {
+    const int oldAnchor = box.Anchor();
+    const int oldActive = box.Active();
+    rule(box);
+    const int newAnchor = box.Anchor();
+    const int newActive = box.Active();
+    box.Select(oldAnchor, oldActive);
+    Select(newAnchor, newActive);
 }
 
 QString InputLine::text() const {
@@ -293,8 +305,8 @@ void InputLine::paintEvent(QPaintEvent *) {
     // The caret, at the active end, while the line has the focus.
     if (hasFocus() && caretShown) {
         const QRect caret = cursorRect();
-        painter.fillRect(QRect(caret.x() + 5, caret.y(), std::max(1, caret.width() - 9),
-                             caret.height() - 1),
+        painter.fillRect(
+            QRect(caret.x() + 5, caret.y(), std::max(1, caret.width() - 9), caret.height() - 1),
             colours.color(QPalette::Text));
     }
 }
@@ -316,9 +328,7 @@ void InputLine::focusOutEvent(QFocusEvent *) {
 }
 
 void InputLine::Move(CaretKey key) {
-    EditBox moved = box;
-    moved.Move(key.move, key.select);
-    Select(moved.Anchor(), moved.Active());
+    Apply([&](EditBox &edit) { edit.Move(key.move, key.select); });
     if (key.select)
         CopyToPrimarySelection();
 }
@@ -350,9 +360,9 @@ void InputLine::mousePressEvent(QMouseEvent *event) {
     pressAt = event->position().toPoint();
     const bool third = tripleClickTimer.isActive()
         && (pressAt - tripleClickAt).manhattanLength() < QApplication::startDragDistance();
-    EditBox pressed = box;
-    pressed.Press(PositionAt(pressAt.x()), event->modifiers().testFlag(Qt::ShiftModifier), third);
-    Select(pressed.Anchor(), pressed.Active());
+    const int position = PositionAt(pressAt.x());
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    Apply([&](EditBox &edit) { edit.Press(position, shift, third); });
 }
 
 void InputLine::mouseMoveEvent(QMouseEvent *event) {
@@ -378,9 +388,8 @@ void InputLine::mouseReleaseEvent(QMouseEvent *event) {
 void InputLine::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    EditBox clicked = box;
-    clicked.DoubleClick(PositionAt(event->position().x()));
-    Select(clicked.Anchor(), clicked.Active());
+    const int position = PositionAt(event->position().x());
+    Apply([&](EditBox &edit) { edit.DoubleClick(position); });
     tripleClickTimer.start(QApplication::doubleClickInterval(), this);
     tripleClickAt = event->position().toPoint();
 }

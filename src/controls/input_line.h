@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -100,6 +101,7 @@ protected:
 
 private:
     void Move(CaretKey key);
+    void Apply(const std::function<void(EditBox &)> &rule);
     // After a change of caret or text: the blink restarted, a repaint, and the screen reader
     // told.
     void Changed();

@@ -101,8 +101,8 @@ public:
         const int width = metrics.horizontalAdvance(text(offset, offset + 1));
         if (width == 0)
             return {};
-        const QRect local(qRound(line.XOfPosition(offset)), line.LineRect().y(), width,
-            metrics.height());
+        const QRect local(
+            qRound(line.XOfPosition(offset)), line.LineRect().y(), width, metrics.height());
         return QRect(line.mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &point) const override {
@@ -121,8 +121,8 @@ public:
 private:
     InputLine &Line() const { return *static_cast<InputLine *>(widget()); }
 
-    using Finder = QString (*)(const QAccessibleTextInterface &, int, QAccessible::TextBoundaryType,
-        int *, int *);
+    using Finder = QString (*)(
+        const QAccessibleTextInterface &, int, QAccessible::TextBoundaryType, int *, int *);
 
     QString Around(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end,
         Finder find) const {

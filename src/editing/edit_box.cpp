@@ -70,24 +70,24 @@ int PreviousWordBoundary(const std::string &text, int position) {
 }
 
 bool EditBox::Write(const std::string &newText) {
-    if (newText == text)
+    if (newText.size() == text.size() && std::equal(text.begin(), text.end(), newText.begin()))
         return false;
     Reset(newText);
     return true;
 }
 
-void EditBox::Reset(std::string newText) {
+void EditBox::Reset(const std::string &newText) {
     const std::size_t shorter = std::min(text.size(), newText.size());
-    const auto prefix = static_cast<int>(
-        std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(shorter),
-            newText.begin())
-            .first
-        - text.begin());
+    const auto prefix
+        = static_cast<int>(std::mismatch(text.begin(),
+                               text.begin() + static_cast<std::ptrdiff_t>(shorter), newText.begin())
+                               .first
+            - text.begin());
     // The view keeps its pixels: its reference must stand where both texts agree.
     if (reference > prefix)
         Rebase(prefix);
     Invalidate(prefix);
-    text = std::move(newText);
+    text = newText;
     anchor = active = 0;
 }
 
@@ -100,8 +100,12 @@ void EditBox::Move(CaretMove move, bool select) {
     int target = active;
     switch (move) {
     // Without Shift, a character key first collapses a selection to its own side.
-    case CaretMove::CharBack: target = !select && HasSelection() ? SelectionStart() : active - 1; break;
-    case CaretMove::CharForward: target = !select && HasSelection() ? SelectionEnd() : active + 1; break;
+    case CaretMove::CharBack:
+        target = !select && HasSelection() ? SelectionStart() : active - 1;
+        break;
+    case CaretMove::CharForward:
+        target = !select && HasSelection() ? SelectionEnd() : active + 1;
+        break;
     case CaretMove::WordBack: target = PreviousWordBoundary(text, active); break;
     case CaretMove::WordForward: target = NextWordBoundary(text, active); break;
     case CaretMove::LineStart: target = 0; break;
@@ -163,7 +167,8 @@ int EditBox::Fraction64(int position) const {
     const int blocks = position / Block;
     while (static_cast<int>(blockFractions.size()) < blocks) {
         const int start = static_cast<int>(blockFractions.size()) * Block;
-        blockFractions.push_back(static_cast<std::uint8_t>(Distance64(start, start + Block, Unlimited) % 64));
+        blockFractions.push_back(
+            static_cast<std::uint8_t>(Distance64(start, start + Block, Unlimited) % 64));
     }
     std::int64_t sum = 0;
     for (int i = 0; i < blocks; ++i)
@@ -209,8 +214,7 @@ void EditBox::UpdateScroll(int lineWidth) {
         const std::int64_t caret = RoundPixel(X64(active) + scroll * 64);
         const std::int64_t toEnd = Distance64(reference, Length(), reach);
         const bool endNear = toEnd <= reach;
-        const std::int64_t used
-            = endNear ? RoundPixel(referenceFraction + toEnd) + 1 : Unlimited;
+        const std::int64_t used = endNear ? RoundPixel(referenceFraction + toEnd) + 1 : Unlimited;
         if (caret - scroll >= width)
             scroll = caret - width + 1; // the caret past the right edge
         else if (caret - scroll < 0 && scroll < used)

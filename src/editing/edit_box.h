@@ -38,7 +38,7 @@ public:
     // Returns whether the text changed.
     bool Write(const std::string &newText);
     // Replaces the text, even an equal one, with the caret at 0 and no selection.
-    void Reset(std::string newText);
+    void Reset(const std::string &newText);
 
     int Anchor() const { return anchor; }
     int Active() const { return active; } // where the caret shows

@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "window/application.h"
 #include "controls/input_line.h"
-#include "regional/single_byte.h"
-#include "window/window_description.h"
 #include "editing/command_frame.h"
 #include "editing/line_controls.h"
+#include "regional/single_byte.h"
+#include "window/application.h"
+#include "window/window_description.h"
 
 namespace {
 
@@ -58,14 +58,15 @@ protected:
             return;
         QPainter painter(this);
         const QRect caret = cursorRect();
-        const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+        const int width
+            = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
         painter.fillRect(QRect(caret.x() + 5, caret.y(), width, caret.height() - 1),
             palette().color(QPalette::Text));
     }
 };
 
 // The keypad's commands on either line, through the edit-box behaviours the window relies on.
-template <class Line> class Controls final : public calc::LineControls {
+template<class Line> class Controls final : public calc::LineControls {
 public:
     explicit Controls(Line &line) : line(line) { }
     std::string InputText() const override { return calc::ToSingleByte(line.text()); }
