@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editing/command_state.h"
+#include "editing/command_tags.h"
 
 namespace calc {
 
@@ -21,7 +22,7 @@ enum class CharacterQuirk {
 };
 
 struct CharacterCommand {
-    int tag;
+    CommandTag tag;
     std::string_view text;
     Guard selection;      // the selection path: the selected text is replaced
     Guard insertion;      // the insertion path: any selected text stays after the new text
@@ -38,38 +39,39 @@ constexpr std::array<CharacterCommand, 24> MakeCharacterCommands() {
     constexpr Guard noPath{};
     constexpr Guard always{Always, {}};
     constexpr Guard emptyLineOnOperators{EmptyLine, OperatorCharacters};
+    using enum CommandTag;
     return {{
         // "00" writes the line and puts the caret after both zeros itself: the result line keeps
         // its text and the keys are not refreshed.
-        {0, "00", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Completed, 2},
-        {1, "1", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {2, "2", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {3, "3", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {4, "4", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {5, "5", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {6, "6", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {7, "7", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {8, "8", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {9, "9", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
-        {10, "0", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Edited, 1},
-        {11, ".", {LineStart, PointPredecessors}, {LineStart, PointPredecessors}, Edited, 1},
+        {wzero, "00", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Completed, 2},
+        {one, "1", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {two, "2", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {three, "3", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {four, "4", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {five, "5", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {six, "6", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {seven, "7", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {eight, "8", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {nine, "9", {Strict, DigitPredecessors}, {EmptyLine, DigitPredecessors}, Edited, 1},
+        {zero, "0", {LineStart, ZeroPredecessors}, {EmptyLine, ZeroPredecessors}, Edited, 1},
+        {tochka, ".", {LineStart, PointPredecessors}, {LineStart, PointPredecessors}, Edited, 1},
         // Over a selection a sign may replace the exponent after "^"; typed after "^" it may not.
-        {14, "+", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
-        {15, "-", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
-        {16, "*", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
+        {plus, "+", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
+        {minus, "-", {LineStart, SignPowerPredecessors}, {EmptyLine, SignPredecessors}, Edited, 1},
+        {mnog, "*", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
          EmptyLineEndsAtOnce},
-        {26, "/", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
+        {dil, "/", {Strict, ProductPredecessors}, {Strict, ProductPredecessors}, Edited, 1,
          EmptyLineEndsAtOnce},
         // The radix prefixes and the hex letters have no selection path: they go in front of a
         // selection, which stays.
-        {32, "$", noPath, emptyLineOnOperators, Edited, 1, HexLettersOn},
-        {33, "A", noPath, always, Edited, 1},
-        {34, "B", noPath, always, Edited, 1},
-        {35, "C", noPath, always, Edited, 1},
-        {36, "D", noPath, always, Edited, 1},
-        {37, "E", noPath, always, Edited, 1},
-        {38, "F", noPath, always, Edited, 1},
-        {53, "%", noPath, emptyLineOnOperators, Edited, 1, UpperDigitsOff},
+        {hex, "$", noPath, emptyLineOnOperators, Edited, 1, HexLettersOn},
+        {A, "A", noPath, always, Edited, 1},
+        {B, "B", noPath, always, Edited, 1},
+        {C, "C", noPath, always, Edited, 1},
+        {D, "D", noPath, always, Edited, 1},
+        {E, "E", noPath, always, Edited, 1},
+        {F, "F", noPath, always, Edited, 1},
+        {bin, "%", noPath, emptyLineOnOperators, Edited, 1, UpperDigitsOff},
     }};
 }
 // clang-format on

@@ -34,11 +34,11 @@ constexpr void AddRoute(Routes &routes, int tag, Family family, std::size_t row)
 constexpr Routes MakeRoutes() {
     Routes routes{};
     for (std::size_t row = 0; row < CharacterCommands.size(); ++row)
-        AddRoute(routes, CharacterCommands[row].tag, Family::Character, row);
+        AddRoute(routes, TagOf(CharacterCommands[row].tag), Family::Character, row);
     for (std::size_t row = 0; row < LineCommands.size(); ++row)
-        AddRoute(routes, LineCommands[row].tag, Family::Line, row);
+        AddRoute(routes, TagOf(LineCommands[row].tag), Family::Line, row);
     for (std::size_t row = 0; row < TemplateCommands.size(); ++row)
-        AddRoute(routes, TemplateCommands[row].tag, Family::Template, row);
+        AddRoute(routes, TagOf(TemplateCommands[row].tag), Family::Template, row);
     return routes;
 }
 

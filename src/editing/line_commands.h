@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editing/command_state.h"
+#include "editing/command_tags.h"
 
 namespace calc {
 
@@ -18,20 +19,20 @@ Outcome Clear1(CommandState &state);
 Outcome Clear2(CommandState &state);
 
 struct LineCommand {
-    int tag;
+    CommandTag tag;
     Outcome (*run)(CommandState &state);
 };
 
 // clang-format off
 inline constexpr std::array<LineCommand, 8> LineCommands{{
-    {12, &Back},       // BackSpase
-    {13, &Del},        // Delete1
-    {17, &CaretLeft},  // Last
-    {19, &CaretRight}, // Next
-    {20, &Home},       // Home
-    {21, &End},        // End1
-    {29, &Clear1},     // clear1
-    {41, &Clear2},     // SpeedButton2
+    {CommandTag::BackSpase, &Back},
+    {CommandTag::Delete1, &Del},
+    {CommandTag::Last, &CaretLeft},
+    {CommandTag::Next, &CaretRight},
+    {CommandTag::Home, &Home},
+    {CommandTag::End1, &End},
+    {CommandTag::clear1, &Clear1},
+    {CommandTag::SpeedButton2, &Clear2},
 }};
 // clang-format on
 

@@ -8,12 +8,14 @@
 #include <span>
 #include <string>
 
+#include "editing/command_tags.h"
+
 namespace calc {
 
 // The command tags of the keypad buttons run from 0 to TagCount - 1; UnusedTag alone has no
 // button, and "=" has a handler of its own.
-inline constexpr int TagCount = 57;
-inline constexpr int UnusedTag = 18;
+inline constexpr int TagCount = TagOf(CommandTag::Dugi) + 1;
+inline constexpr int UnusedTag = TagOf(CommandTag::Unused);
 
 // Whether a keypad button other than "=" carries this tag.
 constexpr bool IsButtonTag(int tag) {
@@ -26,8 +28,11 @@ enum class KeyGroup {
 };
 
 // The command tags of the buttons in each key group.
-inline constexpr std::array HexLetterTags{33, 34, 35, 36, 37, 38};
-inline constexpr std::array UpperDigitTags{2, 3, 4, 5, 6, 7, 8, 9};
+inline constexpr std::array HexLetterTags{TagOf(CommandTag::A), TagOf(CommandTag::B),
+    TagOf(CommandTag::C), TagOf(CommandTag::D), TagOf(CommandTag::E), TagOf(CommandTag::F)};
+inline constexpr std::array UpperDigitTags{TagOf(CommandTag::two), TagOf(CommandTag::three),
+    TagOf(CommandTag::four), TagOf(CommandTag::five), TagOf(CommandTag::six),
+    TagOf(CommandTag::seven), TagOf(CommandTag::eight), TagOf(CommandTag::nine)};
 
 constexpr std::span<const int> TagsOf(KeyGroup group) {
     if (group == KeyGroup::HexLetters)
@@ -49,7 +54,8 @@ constexpr std::optional<KeyGroup> GroupOfTag(int tag) {
 
 static_assert(IsButtonTag(HexLetterTags.front()) && IsButtonTag(HexLetterTags.back()));
 static_assert(IsButtonTag(UpperDigitTags.front()) && IsButtonTag(UpperDigitTags.back()));
-static_assert(!GroupOfTag(UnusedTag) && !GroupOfTag(1) && !GroupOfTag(10));
+static_assert(!GroupOfTag(UnusedTag) && !GroupOfTag(TagOf(CommandTag::one))
+    && !GroupOfTag(TagOf(CommandTag::zero)));
 
 // The input line's text is a single-byte string; the result line's text is UTF-8.
 // An implementation behaves as the platform's edit box does:

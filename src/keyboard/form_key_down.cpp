@@ -12,35 +12,8 @@ namespace {
 
 using Vk = VirtualKey;
 
-// The command tags of the keypad buttons that keys click, under the buttons' own names.
-enum class ButtonTag : int {
-    one = 1,
-    two = 2,
-    three = 3,
-    four = 4,
-    five = 5,
-    six = 6,
-    seven = 7,
-    eight = 8,
-    nine = 9,
-    zero = 10,
-    tochka = 11,
-    BackSpase = 12,
-    Delete1 = 13,
-    plus = 14,
-    minus = 15,
-    mnog = 16,
-    dil = 26,
-    hex = 32,
-    A = 33,
-    B = 34,
-    C = 35,
-    D = 36,
-    E = 37,
-    F = 38,
-    bin = 53,
-};
-using enum ButtonTag;
+// The keys click the keypad buttons by their command tags, under the buttons' own names.
+using enum CommandTag;
 
 // What a row asks of the Shift key or of the Ctrl key.
 enum class Modifier { Either, Held, NotHeld };
@@ -66,13 +39,13 @@ enum class ActionKind {
 
 struct Action {
     ActionKind kind = ActionKind::Nothing;
-    ButtonTag tag = {};          // Click: the button
+    CommandTag tag = {};         // Click: the button
     std::string_view piece = {}; // Insert, InsertAfter: the text put in at the caret
     std::string_view after = {}; // InsertAfter: the characters that may stand before the caret
 };
 
 // clang-format off
-constexpr Action Click(ButtonTag tag) { return {ActionKind::Click, tag}; }
+constexpr Action Click(CommandTag tag) { return {ActionKind::Click, tag}; }
 constexpr Action ClickEnter() { return {ActionKind::ClickEnter}; }
 constexpr Action CloseWindow() { return {ActionKind::CloseWindow}; }
 constexpr Action Insert(std::string_view piece) { return {ActionKind::Insert, {}, piece}; }
@@ -171,7 +144,7 @@ constexpr bool AsksNothing(const KeyRow &row) {
 
 // The enabled test of a button that a key clicks: the keys of the two switched groups look at
 // their flag first, every other button is clicked whatever its state.
-constexpr Availability EnabledTest(ButtonTag tag) {
+constexpr Availability EnabledTest(CommandTag tag) {
     const auto group = GroupOfTag(static_cast<int>(tag));
     if (!group)
         return Always;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt key events to virtual-key codes: by key code and key symbol on X11 and Wayland, by the
-// native virtual key on Windows, or by Qt's key read on the US keyboard's table.
+// Qt key events to virtual-key codes: by key code and key symbol on X11 and Wayland, or by Qt's
+// key read on the US keyboard's table.
 #include "keys/key_translation.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "keyboard/layout_keys.h"
 #include "keyboard/virtual_keys.h"
+#include "keys/platform.h"
 #include "keys/us_keyboard.h"
 #include "keys/xkb_layout.h"
 
@@ -65,8 +65,8 @@ TranslatedKey FromQtKey(const QKeyEvent &event, ShiftState shift) {
 
 // X11 and Wayland number the keys alike: the kernel's input code plus 8.
 bool KeycodesOfXkb() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+    const Platform platform = CurrentPlatform();
+    return platform == Platform::X11 || platform == Platform::Wayland;
 }
 
 } // namespace
@@ -75,10 +75,6 @@ TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
     ShiftState shift;
     shift.shiftHeld = event.modifiers().testFlag(Qt::ShiftModifier);
     shift.ctrlHeld = event.modifiers().testFlag(Qt::ControlModifier);
-#ifdef Q_OS_WIN
-    if (event.nativeVirtualKey() != 0)
-        return {static_cast<std::uint16_t>(event.nativeVirtualKey()), shift};
-#endif
     const quint32 keycode = event.nativeScanCode();
     if (keycode != 0 && KeycodesOfXkb()) {
         if (!layout)

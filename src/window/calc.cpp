@@ -11,6 +11,7 @@
 
 #include "editing/command_frame.h"
 #include "keys/key_translation.h"
+#include "keys/platform.h"
 #include "keys/wayland_keymap.h"
 #include "keys/x11_key_preview.h"
 #include "regional/decimal_separator.h"
@@ -225,7 +226,7 @@ TForm1::TForm1(SeparatorSource source)
         if (isVisible() && window == winId() && HasKeyboardFocus())
             FormKeyDown(key.code, key.shift);
     });
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (CurrentPlatform() == Platform::Wayland)
         waylandKeymap = WaylandKeymap::Open();
 }
 

@@ -3,10 +3,11 @@
 #include "window/window_state.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "keys/platform.h"
 
 namespace calc {
 
@@ -38,7 +39,7 @@ void NormalStateKeeper::StateChanged() {
     if (!(states & OversizedStates))
         return;
     const Qt::WindowStates normal = states & ~OversizedStates;
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+    if (CurrentPlatform() != Platform::Wayland) {
         handle->setWindowStates(normal);
         return;
     }

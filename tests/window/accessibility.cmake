@@ -1,12 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's accessible names and tooltips, and the keys its tooltips name.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-add_executable(velmora_accessibility_tests ${CMAKE_CURRENT_LIST_DIR}/accessibility_test.cpp)
-target_link_libraries(velmora_accessibility_tests PRIVATE velmora_window_test_main Qt6::Test)
-set_target_properties(velmora_accessibility_tests PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-gtest_discover_tests(velmora_accessibility_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+velmora_window_test(velmora_accessibility_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/accessibility_test.cpp)
 
 # The real program as a screen reader sees it: on a desktop of its own with the accessibility
 # bus, once in each language.

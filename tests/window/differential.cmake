@@ -1,13 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's adapter against the plain line model, and a short soak of velmora-drive.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-add_executable(velmora_differential_tests ${CMAKE_CURRENT_LIST_DIR}/differential_test.cpp)
-target_link_libraries(velmora_differential_tests PRIVATE
-    velmora_window_test_main velmora_test_support Qt6::Test)
-set_target_properties(velmora_differential_tests PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-gtest_discover_tests(velmora_differential_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C" TIMEOUT 300)
+velmora_window_test(velmora_differential_tests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/differential_test.cpp
+    LINK velmora_window_test_main velmora_test_support PROPERTIES TIMEOUT 300)
 
 # 10,000 random actions through the real window: no failure, no closed window, flat memory.
 # AddressSanitizer holds freed memory back for a while, so the sanitized build checks leaks

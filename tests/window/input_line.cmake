@@ -1,13 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The input line widget with the result line's caret keys, and the input line's accessibility.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 foreach(name input_line input_line_accessible)
-    add_executable(velmora_${name}_tests ${CMAKE_CURRENT_LIST_DIR}/${name}_test.cpp)
-    target_link_libraries(velmora_${name}_tests PRIVATE velmora_window_test_main Qt6::Test)
-    set_target_properties(velmora_${name}_tests PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(velmora_${name}_tests
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C")
+    velmora_window_test(velmora_${name}_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/${name}_test.cpp)
 endforeach()
 
 # The input line against a read-only line edit, at three scale factors.
