@@ -13,7 +13,7 @@ set_target_properties(velmora_line_edit_differential_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 foreach(scale 1 1.5 2)
     gtest_discover_tests(velmora_line_edit_differential_tests TEST_SUFFIX .scale_${scale}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;QT_SCALE_FACTOR=${scale}")
+        EXTRA_ARGS QT_QPA_PLATFORM=offscreen LC_ALL=C QT_SCALE_FACTOR=${scale})
 endforeach()
 
 # Through the desktop's accessibility bus, on a desktop of the project's own.
@@ -21,3 +21,12 @@ add_test(NAME accessibility.atspi_input_line
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
                  ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
 set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)
+
+# The same on an X server, where both lines also offer their selection as PRIMARY.
+foreach(scale 1 1.5 2)
+    add_test(NAME xvfb.line_edit_differential.scale_${scale}
+             COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-xvfb.sh
+                     $<TARGET_FILE:velmora_line_edit_differential_tests>
+                     QT_QPA_PLATFORM=xcb LC_ALL=C QT_SCALE_FACTOR=${scale})
+    set_tests_properties(xvfb.line_edit_differential.scale_${scale} PROPERTIES TIMEOUT 300)
+endforeach()

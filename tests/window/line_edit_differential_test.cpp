@@ -41,6 +41,10 @@ using calc::InputLine;
 //   line.
 // - The input line has no Ctrl+A; it draws its own caret (a read-only line edit draws none, so
 //   the oracle below draws the same bar at its cursor rectangle).
+// - Left and Right over a selection go to its start and its end, as a line edit does under the
+//   keyboard schemes of X11, KDE and GNOME. Under the Windows scheme, which the offscreen
+//   platform reports, a line edit steps one character from the caret instead; there the oracle
+//   is given the desktops' rule (the xcb runs compare the line edit untouched).
 
 // The oracle: a read-only line edit that shows a caret where its cursor rectangle puts it.
 class Oracle final : public QLineEdit {
@@ -51,7 +55,27 @@ public:
         setMaxLength(INT_MAX);
     }
 
+    // Whether Left over a selection goes to its start on this platform, as under the desktops'
+    // keyboard schemes (X11, KDE, GNOME), which alone also bind Deselect. Asked of the key
+    // bindings: a line edit made to probe it would load its own font first, and the oracle's line
+    // can then lay out a pixel higher at scale factors above 1.
+    static bool CollapsesSelection() {
+        return !QKeySequence::keyBindings(QKeySequence::Deselect).isEmpty();
+    }
+    bool desktopArrows = !CollapsesSelection();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        const bool left = event->key() == Qt::Key_Left;
+        if (desktopArrows && hasSelectedText() && event->modifiers() == Qt::NoModifier
+            && (left || event->key() == Qt::Key_Right)) {
+            setCursorPosition(left ? selectionStart() : selectionStart() + selectionLength());
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override {
         QLineEdit::paintEvent(event);
         if (!hasFocus())
@@ -114,6 +138,10 @@ protected:
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // On X11 the lines' PRIMARY is compared; a display without one would leave it unchecked.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+        }
     }
 
     // Both lines get the text the same way, then take the steps; after each they must agree.
@@ -123,20 +151,36 @@ protected:
         input->setText(calc::FromSingleByte(text));
         oracle->setText(calc::FromSingleByte(text));
         Compare("set");
+        std::string history;
         for (const Step &step : steps) {
             Act(*input, inputControls, step);
             Act(*oracle, oracleControls, step);
+            history += step.name + " -> " + State(*oracle) + " / " + State(*input) + "\n";
             Compare(step.name);
-            if (HasFailure())
+            if (HasFailure()) {
+                ADD_FAILURE() << "the steps on " << text << ":\n" << history;
                 return;
+            }
         }
     }
 
     void Act(QWidget &line, calc::LineControls &controls, const Step &step) {
         // The popup reason: a line edit keeps its selection, the input line selects nothing.
         line.setFocus(Qt::PopupFocusReason);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setText(QStringLiteral("-"), QClipboard::Selection);
         step.act(line, controls);
         line.repaint(); // the view follows the caret as each paints
+        // What PRIMARY offers after the step: "-" when the line offered nothing.
+        if (clipboard->supportsSelection())
+            line.setProperty("primary", clipboard->text(QClipboard::Selection));
+    }
+
+    template<class Line> static std::string State(const Line &line) {
+        return std::to_string(line.cursorPosition()) + " [" + std::to_string(line.selectionStart())
+            + "+" + std::to_string(line.selectionLength()) + "] \""
+            + calc::ToSingleByte(line.text()) + "\"";
     }
 
     QImage TextArea(QWidget &line) {
@@ -151,12 +195,10 @@ protected:
         EXPECT_EQ(input->selectionStart(), oracle->selectionStart());
         EXPECT_EQ(input->selectionLength(), oracle->selectionLength());
         EXPECT_EQ(input->cursorRect(), oracle->cursorRect()) << "the scroll, to the pixel";
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection()) {
-            // What PRIMARY offers after the step, when either line owns it.
-            EXPECT_EQ(clipboard->text(QClipboard::Selection).isEmpty(),
-                !input->hasSelectedText() && !oracle->hasSelectedText());
-        }
+        EXPECT_EQ(input->property("copied").toString(), oracle->property("copied").toString())
+            << "the clipboard after Ctrl+C";
+        EXPECT_EQ(input->property("primary").toString(), oracle->property("primary").toString())
+            << "PRIMARY";
         const QImage mine = TextArea(*input);
         const QImage theirs = TextArea(*oracle);
         EXPECT_TRUE(mine == theirs) << "the text areas differ";
