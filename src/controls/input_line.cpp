@@ -335,8 +335,11 @@ void InputLine::Move(CaretKey key) {
 
 void InputLine::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
-        if (hasSelectedText())
+        // As a line edit's: the selection goes to the clipboard and is offered as PRIMARY again.
+        if (hasSelectedText()) {
             QGuiApplication::clipboard()->setText(selectedText());
+            CopyToPrimarySelection();
+        }
         event->accept();
         return;
     }

@@ -221,16 +221,9 @@ void InstallInputLineAccessibility() {
 void ReportTextChange(InputLine &line, const std::string &before, const std::string &after) {
     if (!Listening())
         return;
-    const std::size_t shorter = std::min(before.size(), after.size());
-    const std::size_t prefix = static_cast<std::size_t>(
-        std::mismatch(
-            before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter), after.begin())
-            .first
-        - before.begin());
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix
-        && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    const std::size_t prefix = CommonPrefix(before, after);
+    const std::size_t suffix
+        = CommonSuffix(before, after, std::min(before.size(), after.size()) - prefix);
     const QString removed = FromSingleByte(before.substr(prefix, before.size() - prefix - suffix));
     const QString inserted = FromSingleByte(after.substr(prefix, after.size() - prefix - suffix));
     const int position = static_cast<int>(prefix);

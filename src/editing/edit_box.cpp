@@ -3,6 +3,7 @@
 #include "editing/edit_box.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -69,20 +70,51 @@ int PreviousWordBoundary(const std::string &text, int position) {
     return position;
 }
 
+std::size_t CommonPrefix(std::string_view a, std::string_view b) {
+    const std::size_t shorter = std::min(a.size(), b.size());
+    // Most writes leave the compared part whole: one compare at full speed says so.
+    if (std::memcmp(a.data(), b.data(), shorter) == 0)
+        return shorter;
+    constexpr std::size_t Chunk = 256;
+    std::size_t at = 0;
+    while (at + Chunk <= shorter && std::memcmp(a.data() + at, b.data() + at, Chunk) == 0)
+        at += Chunk;
+    while (at < shorter && a[at] == b[at])
+        ++at;
+    return at;
+}
+
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t most = std::min({a.size(), b.size(), limit});
+    constexpr std::size_t Chunk = 256;
+    const char *aEnd = a.data() + a.size();
+    const char *bEnd = b.data() + b.size();
+    std::size_t length = 0;
+    while (length + Chunk <= most
+        && std::memcmp(aEnd - length - Chunk, bEnd - length - Chunk, Chunk) == 0)
+        length += Chunk;
+    while (length < most
+        && aEnd[-1 - static_cast<std::ptrdiff_t>(length)]
+            == bEnd[-1 - static_cast<std::ptrdiff_t>(length)])
+        ++length;
+    return length;
+}
+
 bool EditBox::Write(const std::string &newText) {
-    if (newText.size() == text.size() && std::equal(text.begin(), text.end(), newText.begin()))
+    if (newText == text)
         return false;
     Reset(newText);
     return true;
 }
 
 void EditBox::Reset(const std::string &newText) {
-    const std::size_t shorter = std::min(text.size(), newText.size());
-    const auto prefix
-        = static_cast<int>(std::mismatch(text.begin(),
-                               text.begin() + static_cast<std::ptrdiff_t>(shorter), newText.begin())
-                               .first
-            - text.begin());
+    // What the old text left behind stands only up to the view's reference and the block sums
+    // measured so far: the texts are compared that far and no further, so that a write to a
+    // long line costs no pass over its start.
+    const auto measured = static_cast<std::size_t>(blockFractions.size()) * Block;
+    const std::size_t limit = std::max(static_cast<std::size_t>(reference), measured);
+    const auto prefix = static_cast<int>(CommonPrefix(
+        std::string_view(text).substr(0, limit), std::string_view(newText).substr(0, limit)));
     // The view keeps its pixels: its reference must stand where both texts agree.
     if (reference > prefix)
         Rebase(prefix);

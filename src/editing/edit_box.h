@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,12 @@ bool IsBlank(char c);
 int NextWordBoundary(const std::string &text, int position);
 // Ctrl+Left: back over the blanks, then to the start of the word or run of separators.
 int PreviousWordBoundary(const std::string &text, int position);
+
+// How many characters two texts share at their start, and at their end within the first limit
+// characters of either. Compared a block at a time, as a memory compare does: a write to a long
+// line costs the length, not a step per character.
+std::size_t CommonPrefix(std::string_view a, std::string_view b);
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit);
 
 // The advance of each of the 256 single-byte characters, in 64ths of a pixel: the unit in which
 // a text layout places its glyphs, so that sums of advances are exact.
