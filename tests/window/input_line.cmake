@@ -20,7 +20,7 @@ endforeach()
 add_test(NAME accessibility.atspi_input_line
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
                  ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
-set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)
+set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120 LABELS needs-display)
 
 # The same on an X server, where both lines also offer their selection as PRIMARY.
 foreach(scale 1 1.5 2)
@@ -28,5 +28,6 @@ foreach(scale 1 1.5 2)
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/on-xvfb.sh
                      $<TARGET_FILE:velmora_line_edit_differential_tests>
                      QT_QPA_PLATFORM=xcb LC_ALL=C QT_SCALE_FACTOR=${scale})
-    set_tests_properties(xvfb.line_edit_differential.scale_${scale} PROPERTIES TIMEOUT 300)
+    set_tests_properties(xvfb.line_edit_differential.scale_${scale} PROPERTIES
+        TIMEOUT 300 LABELS needs-display)
 endforeach()
