@@ -93,6 +93,7 @@ void InputLine::WriteText(const std::string &newText) {
         return;
     ReleasePrimarySelection();
     ReportTextChange(*this, box.Text(), newText);
+    CountChange(box.Text(), newText);
     box.Reset(newText);
     Changed();
 }
@@ -100,6 +101,7 @@ void InputLine::WriteText(const std::string &newText) {
 void InputLine::ResetText(std::string newText) {
     ReleasePrimarySelection();
     ReportTextChange(*this, box.Text(), newText);
+    CountChange(box.Text(), newText);
     box.Reset(newText);
     Changed();
 }
@@ -149,10 +151,61 @@ QString InputLine::selectedText() const {
     return FromSingleByte(box.Text().substr(start, static_cast<std::size_t>(selectionLength())));
 }
 
+// Only the characters between the texts' common start and common end change their counts; the
+// compares run at the speed of a memory compare, as the copy of the text does.
+void InputLine::CountChange(const std::string &oldText, const std::string &newText) {
+    const std::size_t prefix = CommonPrefix(oldText, newText);
+    const std::size_t suffix = CommonSuffix(
+        oldText, newText, std::min(oldText.size(), newText.size()) - prefix);
+    for (std::size_t i = prefix; i < oldText.size() - suffix; ++i)
+        --held[static_cast<unsigned char>(oldText[i])];
+    for (std::size_t i = prefix; i < newText.size() - suffix; ++i)
+        ++held[static_cast<unsigned char>(newText[i])];
+    UpdateRowMetrics();
+}
+
+// As a line edit finds them for its whole text. Its line is as high as the text's bounding box,
+// which is the union of its characters' boxes, and at least the font's height: at scale factors
+// above 1 the glyphs are not hinted, and "(", "g" or "|" reach a pixel lower than the font's
+// descent, which moves the centred line a pixel up. Its row's ascent and descent are the largest
+// of the fonts that draw its characters; an empty text has the font's own.
+void InputLine::UpdateRowMetrics() {
+    const QFontMetrics metrics(font());
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    qreal ascent = 0;
+    qreal descent = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] == 0)
+            continue;
+        const CharacterExtent &extent = extents[i];
+        if (extent.boxed) {
+            top = std::min(top, extent.top);
+            bottom = std::max(bottom, extent.bottom);
+        }
+        ascent = std::max(ascent, extent.ascent);
+        descent = std::max(descent, extent.descent);
+        any = true;
+    }
+    if (!any) {
+        QTextLayout layout(QString(), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        ascent = row.ascent();
+        descent = row.descent();
+    }
+    lineHeight = std::max(metrics.height(), top < bottom ? bottom - top : 0);
+    rowAscent = qRound(ascent);
+    rowHeight = qCeil(ascent + descent);
+}
+
 // Each character measured as a text of its own, as the painter lays it out: a soft hyphen, for
 // one, has a glyph of its own but takes no room in a text. Advances come in 64ths of a pixel.
 void InputLine::MeasureCharacters() {
     const QFontMetricsF metrics(font());
+    const QFontMetrics boxes(font());
     const QString unicode = FromSingleByte([] {
         std::string all(256, '\0');
         for (int i = 0; i < 256; ++i)
@@ -164,8 +217,21 @@ void InputLine::MeasureCharacters() {
         const qreal advance = metrics.horizontalAdvance(QString(unicode.at(i)));
         advances[static_cast<std::size_t>(i)] = advance;
         table[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(qRound(advance * 64));
+        CharacterExtent &extent = extents[static_cast<std::size_t>(i)];
+        // A character without a box (a tab) leaves the text's box as it is.
+        const QRect bounds = boxes.boundingRect(QString(unicode.at(i)));
+        extent.boxed = bounds.height() > 0;
+        extent.top = bounds.top();
+        extent.bottom = bounds.top() + bounds.height();
+        QTextLayout layout(QString(unicode.at(i)), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        extent.ascent = row.ascent();
+        extent.descent = row.descent();
     }
     box.SetAdvances(table);
+    UpdateRowMetrics();
 }
 
 QRect InputLine::ContentsRect() const {
@@ -182,7 +248,7 @@ QRect InputLine::ContentsRect() const {
 // As a line edit lays out its line: centred in the contents, the rounding half down.
 QRect InputLine::LineRect() const {
     const QRect contents = ContentsRect();
-    const int height = QFontMetrics(font()).height();
+    const int height = lineHeight;
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return QRect(
         contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin, height);
@@ -207,15 +273,7 @@ std::pair<int, int> InputLine::WordAt(int position) const {
 QRect InputLine::cursorRect() const {
     const QRect line = LineRect();
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-    if (rowHeight == 0) {
-        QTextLayout layout(QStringLiteral(" "), font());
-        layout.beginLayout();
-        const QTextLine row = layout.createLine();
-        layout.endLayout();
-        rowAscent = qRound(row.ascent());
-        rowHeight = qCeil(row.ascent() + row.descent());
-    }
-    const int top = line.y() - (rowAscent - QFontMetrics(font()).ascent());
+    const int top = paintedTop - (rowAscent - QFontMetrics(font()).ascent());
     return QRect(line.x() + box.CaretPixel() - 5, top, width + 9, rowHeight + 1);
 }
 
@@ -267,6 +325,7 @@ void InputLine::paintEvent(QPaintEvent *) {
     const QRect contents = ContentsRect();
     painter.setClipRect(contents);
     const QRect line = LineRect();
+    paintedTop = line.y();
     box.UpdateScroll(line.width());
 
     const int first = std::max(0, box.FirstVisible() - 1);
@@ -276,11 +335,9 @@ void InputLine::paintEvent(QPaintEvent *) {
         font());
     layout.setCacheEnabled(true);
     layout.beginLayout();
-    QTextLine row = layout.createLine();
+    layout.createLine();
     layout.endLayout();
-    // The line edit keeps its baseline where the font puts it, whatever the text holds.
-    rowAscent = qRound(row.ascent());
-    rowHeight = qCeil(row.ascent() + row.descent());
+    // The line edit keeps its baseline where the font puts it, by the ascent of its whole text.
     const QPointF origin(line.x() + static_cast<qreal>(box.X64(first)) / 64,
         line.y() - (rowAscent - QFontMetrics(font()).ascent()));
 
@@ -446,7 +503,6 @@ void InputLine::resizeEvent(QResizeEvent *event) {
 void InputLine::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         MeasureCharacters();
-        rowHeight = 0;
         update();
     }
     QWidget::changeEvent(event);

@@ -120,9 +120,30 @@ private:
     QBasicTimer tripleClickTimer;
     QPoint tripleClickAt;
     QPoint pressAt;
-    // The laid-out line's ascent and height, as the last paint found them.
-    mutable int rowAscent = 0;
-    mutable int rowHeight = 0;
+    // What each of the 256 characters brings to the line's height: its box above and below the
+    // baseline as the font metrics bound it (none for a character without a box), and the ascent
+    // and descent of the font that draws it.
+    struct CharacterExtent {
+        bool boxed = false;
+        int top = 0;
+        int bottom = 0;
+        qreal ascent = 0;
+        qreal descent = 0;
+    };
+    std::array<CharacterExtent, 256> extents{};
+    // How many of each character the text holds: the line's height and ascent are those of the
+    // whole text, kept by the characters a write changes, not by a pass over the line.
+    std::array<std::int64_t, 256> held{};
+    void CountChange(const std::string &oldText, const std::string &newText);
+    void UpdateRowMetrics();
+    // The line's height as a line edit centres it (the text's bounding box, at least the font's
+    // height), and the laid-out row's ascent and height.
+    int lineHeight = 0;
+    int rowAscent = 0;
+    int rowHeight = 0;
+    // The line's top as the last paint placed it: as a line edit's, the cursor rectangle stands
+    // there until the next paint centres the line for the text it then holds.
+    int paintedTop = 0;
     QPointer<SelectionMime> primary;
     int reportedCaret = 0;
     int reportedSelectionStart = -1;
