@@ -155,8 +155,8 @@ QString InputLine::selectedText() const {
 // compares run at the speed of a memory compare, as the copy of the text does.
 void InputLine::CountChange(const std::string &oldText, const std::string &newText) {
     const std::size_t prefix = CommonPrefix(oldText, newText);
-    const std::size_t suffix = CommonSuffix(
-        oldText, newText, std::min(oldText.size(), newText.size()) - prefix);
+    const std::size_t suffix
+        = CommonSuffix(oldText, newText, std::min(oldText.size(), newText.size()) - prefix);
     for (std::size_t i = prefix; i < oldText.size() - suffix; ++i)
         --held[static_cast<unsigned char>(oldText[i])];
     for (std::size_t i = prefix; i < newText.size() - suffix; ++i)
