@@ -334,6 +334,17 @@ TEST_F(LineEditDifferential, KeysAndCommandsInAScrolledLine) {
     }
 }
 
+// The line is as high as its whole text: a "(" anywhere in it, in view or not, moves the line a
+// pixel up at scale factors above 1, and writes that bring or take the last one move it back.
+TEST_F(LineEditDifferential, HeightOfTheWholeText) {
+    const std::vector<Step> steps
+        = {Key(Qt::Key_Home), Command(22), Command(12), Command(12), Key(Qt::Key_End), Command(12),
+            Command(7), Command(56), Command(12), Command(29), Command(22)};
+    for (const std::string &text : {std::string("1234567"), std::string(300, '7') + "(",
+             "(" + std::string(300, '7'), std::string("77|7g")})
+        Run(text, steps);
+}
+
 TEST_F(LineEditDifferential, RandomRuns) {
     std::mt19937 random(21);
     const std::vector<int> tags = {1, 2, 7, 11, 12, 13, 14, 16, 17, 19, 20, 21, 22, 56};
