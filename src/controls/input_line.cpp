@@ -89,20 +89,25 @@ InputLine::~InputLine() {
 }
 
 void InputLine::WriteText(const std::string &newText) {
-    if (newText == box.Text())
+    // One compare of the texts' common start serves the test for an equal text, the counts of
+    // the characters and the view.
+    const std::size_t prefix = CommonPrefix(box.Text(), newText);
+    if (prefix == newText.size() && prefix == box.Text().size())
         return;
-    ReleasePrimarySelection();
-    ReportTextChange(*this, box.Text(), newText);
-    CountChange(box.Text(), newText);
-    box.Reset(newText);
-    Changed();
+    Replace(newText, prefix);
 }
 
 void InputLine::ResetText(std::string newText) {
+    Replace(newText, CommonPrefix(box.Text(), newText));
+}
+
+void InputLine::Replace(const std::string &newText, std::size_t prefix) {
     ReleasePrimarySelection();
     ReportTextChange(*this, box.Text(), newText);
-    CountChange(box.Text(), newText);
-    box.Reset(newText);
+    const std::size_t suffix
+        = CommonSuffix(box.Text(), newText, std::min(box.Text().size(), newText.size()) - prefix);
+    CountChange(box.Text(), newText, prefix, suffix);
+    box.Reset(newText, prefix, suffix);
     Changed();
 }
 
@@ -151,12 +156,11 @@ QString InputLine::selectedText() const {
     return FromSingleByte(box.Text().substr(start, static_cast<std::size_t>(selectionLength())));
 }
 
-// Only the characters between the texts' common start and common end change their counts; the
-// compares run at the speed of a memory compare, as the copy of the text does.
-void InputLine::CountChange(const std::string &oldText, const std::string &newText) {
-    const std::size_t prefix = CommonPrefix(oldText, newText);
-    const std::size_t suffix
-        = CommonSuffix(oldText, newText, std::min(oldText.size(), newText.size()) - prefix);
+// Only the characters between the texts' common start and common end change their counts. The
+// compares that find those run at the speed of a memory compare and spare the copy of the
+// common start.
+void InputLine::CountChange(const std::string &oldText, const std::string &newText,
+    std::size_t prefix, std::size_t suffix) {
     for (std::size_t i = prefix; i < oldText.size() - suffix; ++i)
         --held[static_cast<unsigned char>(oldText[i])];
     for (std::size_t i = prefix; i < newText.size() - suffix; ++i)

@@ -134,7 +134,10 @@ private:
     // How many of each character the text holds: the line's height and ascent are those of the
     // whole text, kept by the characters a write changes, not by a pass over the line.
     std::array<std::int64_t, 256> held{};
-    void CountChange(const std::string &oldText, const std::string &newText);
+    // The texts agree in their first prefix characters and, after those, their last suffix ones.
+    void CountChange(const std::string &oldText, const std::string &newText, std::size_t prefix,
+        std::size_t suffix);
+    void Replace(const std::string &newText, std::size_t prefix);
     void UpdateRowMetrics();
     // The line's height as a line edit centres it (the text's bounding box, at least the font's
     // height), and the laid-out row's ascent and height.

@@ -70,15 +70,18 @@ int PreviousWordBoundary(const std::string &text, int position) {
     return position;
 }
 
+// Large blocks first, then small ones inside the block that differs, then characters: one pass
+// over the common part at the speed of a memory compare.
+constexpr std::size_t LargeChunk = 1 << 16;
+constexpr std::size_t SmallChunk = 256;
+
 std::size_t CommonPrefix(std::string_view a, std::string_view b) {
     const std::size_t shorter = std::min(a.size(), b.size());
-    // Most writes leave the compared part whole: one compare at full speed says so.
-    if (std::memcmp(a.data(), b.data(), shorter) == 0)
-        return shorter;
-    constexpr std::size_t Chunk = 256;
     std::size_t at = 0;
-    while (at + Chunk <= shorter && std::memcmp(a.data() + at, b.data() + at, Chunk) == 0)
-        at += Chunk;
+    for (const std::size_t chunk : {LargeChunk, SmallChunk}) {
+        while (at + chunk <= shorter && std::memcmp(a.data() + at, b.data() + at, chunk) == 0)
+            at += chunk;
+    }
     while (at < shorter && a[at] == b[at])
         ++at;
     return at;
@@ -86,13 +89,14 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 
 std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
     const std::size_t most = std::min({a.size(), b.size(), limit});
-    constexpr std::size_t Chunk = 256;
     const char *aEnd = a.data() + a.size();
     const char *bEnd = b.data() + b.size();
     std::size_t length = 0;
-    while (length + Chunk <= most
-        && std::memcmp(aEnd - length - Chunk, bEnd - length - Chunk, Chunk) == 0)
-        length += Chunk;
+    for (const std::size_t chunk : {LargeChunk, SmallChunk}) {
+        while (length + chunk <= most
+            && std::memcmp(aEnd - length - chunk, bEnd - length - chunk, chunk) == 0)
+            length += chunk;
+    }
     while (length < most
         && aEnd[-1 - static_cast<std::ptrdiff_t>(length)]
             == bEnd[-1 - static_cast<std::ptrdiff_t>(length)])
@@ -107,19 +111,32 @@ bool EditBox::Write(const std::string &newText) {
     return true;
 }
 
-void EditBox::Reset(const std::string &newText) {
-    // What the old text left behind stands only up to the view's reference and the block sums
-    // measured so far: the texts are compared that far and no further, so that a write to a
-    // long line costs no pass over its start.
+// What the old text left behind stands only up to the view's reference and the block sums
+// measured so far: the texts are compared that far and no further, so that a write to a long line
+// costs no pass over its start.
+std::size_t EditBox::ReusableLimit() const {
     const auto measured = static_cast<std::size_t>(blockFractions.size()) * Block;
-    const std::size_t limit = std::max(static_cast<std::size_t>(reference), measured);
-    const auto prefix = static_cast<int>(CommonPrefix(
-        std::string_view(text).substr(0, limit), std::string_view(newText).substr(0, limit)));
+    return std::max(static_cast<std::size_t>(reference), measured);
+}
+
+void EditBox::Reset(const std::string &newText) {
+    const std::size_t limit = ReusableLimit();
+    Reset(newText,
+        CommonPrefix(
+            std::string_view(text).substr(0, limit), std::string_view(newText).substr(0, limit)),
+        0);
+}
+
+void EditBox::Reset(
+    const std::string &newText, std::size_t commonPrefix, std::size_t commonSuffix) {
+    const auto prefix = static_cast<int>(std::min(commonPrefix, ReusableLimit()));
     // The view keeps its pixels: its reference must stand where both texts agree.
     if (reference > prefix)
         Rebase(prefix);
     Invalidate(prefix);
-    text = newText;
+    // Only what lies between the common start and end is copied; the end moves in place.
+    text.replace(commonPrefix, text.size() - commonPrefix - commonSuffix, newText, commonPrefix,
+        newText.size() - commonPrefix - commonSuffix);
     anchor = active = 0;
 }
 

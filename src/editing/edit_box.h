@@ -46,6 +46,9 @@ public:
     bool Write(const std::string &newText);
     // Replaces the text, even an equal one, with the caret at 0 and no selection.
     void Reset(const std::string &newText);
+    // The same, for a caller that has compared the texts already: they agree in their first
+    // commonPrefix characters and, after those, in their last commonSuffix ones.
+    void Reset(const std::string &newText, std::size_t commonPrefix, std::size_t commonSuffix);
 
     int Anchor() const { return anchor; }
     int Active() const { return active; } // where the caret shows
@@ -103,6 +106,7 @@ private:
     // The view's reference: the frame's origin is the whole pixel at or left of the reference
     // character's left edge.
     void Rebase(int position);
+    std::size_t ReusableLimit() const;
     void Invalidate(int from);
 
     std::string text;
