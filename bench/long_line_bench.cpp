@@ -259,7 +259,7 @@ bool RegisterSweeps() {
     for (const calc::ControlRow &row : calc::Controls) {
         if (row.kind != calc::ControlKind::Button)
             continue;
-        const Action action = row.name == "Enter" ? Equals() : Command(row.tag);
+        const Action action = row.handler == calc::Handler::Evaluate ? Equals() : Command(row.tag);
         for (const int selection : {0, 5}) {
             Action selected = action;
             selected.selection = selection;
