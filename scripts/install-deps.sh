@@ -27,6 +27,8 @@ test_packages=(
     # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
     # asks for it.
     weston imagemagick qt6-gtk-platformtheme adwaita-qt6 lintian
+    # The key order test's virtual keyboard: a headless sway and wtype.
+    sway wtype
 )
 
 case "${1:-}" in
