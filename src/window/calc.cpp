@@ -96,7 +96,7 @@ TForm1::TForm1(SeparatorSource source)
             Edit2 = new ResultLine(this);
             control = Edit2;
         } else {
-            auto *button = new SpeedButton(this, row.tag, row.glyph);
+            auto *button = new SpeedButton(this, TagOf(row.tag), row.glyph);
             this->*row.button = button;
             if (row.glyph == Glyph::None)
                 button->setText(QString::fromUtf8(row.face.data(), qsizetype(row.face.size())));
@@ -107,7 +107,7 @@ TForm1::TForm1(SeparatorSource source)
                 connect(
                     button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
             } else {
-                buttonsByTag[static_cast<std::size_t>(row.tag)] = button;
+                buttonsByTag[static_cast<std::size_t>(TagOf(row.tag))] = button;
                 connect(button, &QToolButton::clicked, this,
                     [this, button] { ButtbuttonClick(button); });
             }
