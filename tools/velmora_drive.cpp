@@ -48,10 +48,6 @@ std::string JsonString(const QString &text) {
     return out + "\"";
 }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 const char *Bool(bool value) {
     return value ? "true" : "false";
 }
@@ -60,6 +56,10 @@ std::string ColourText(const QColor &colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
     return text;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 std::optional<int> ParsePosition(const QString &word) {
