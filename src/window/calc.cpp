@@ -26,6 +26,11 @@ std::string ClipText;
 
 namespace {
 
+// A title bar with minimise and close only: the window has one size.
+constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint;
+
 QColor ColourOf(FontColour colour, const QPalette &palette) {
     if (colour.windowText)
         return palette.color(QPalette::WindowText);
@@ -74,9 +79,7 @@ void WindowLine::SetKeysAvailable(KeyGroup group, bool available) {
 }
 
 TForm1::TForm1(SeparatorSource source)
-    : QWidget(nullptr,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, FixedWindowFlags),
       separatorSource(source ? std::move(source) : SeparatorSource(RegionalDecimalSeparator)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
