@@ -16,8 +16,9 @@ fi
 velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
 tools=(Xtigervnc setxkbmap xdotool xclip xdpyinfo import)
 [ $platform == wayland ] && tools+=(weston weston-debug wl-copy wl-paste)
+# What the test needs is installed by `make test`: without it the test checks nothing and fails.
 for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 work=$(mktemp -d)
 pids=()
@@ -28,8 +29,10 @@ cleanup() {
 trap cleanup EXIT
 
 . "$(dirname "$0")/x-display.sh"
-start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 ||
-    exit 1
+# No VNC port, but a Unix socket in the test's folder: newer TigerVNC servers refuse to start with
+# no listener at all.
+start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -rfbunixpath "$work/vnc.socket" \
+    -nolisten tcp -geometry 1024x768 || exit 1
 pids+=("$x_server_pid")
 
 setxkbmap -layout us
@@ -38,6 +41,12 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
 if [ $platform == wayland ]; then
     export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    # Weston's X11 backend follows the X pointer by its motion from where it last saw it enter
+    # its window, (0,0) at first: with the pointer inside the window from the start (the
+    # server's pointer starts at the middle of its screen), the first click lands on weston's
+    # panel launcher, whose terminal then takes every key. The pointer waits outside the window,
+    # at the bottom right of the screen, and enters it with the first move.
+    xdotool mousemove 1023 767
     weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
         --height=600 >"$work/weston.log" 2>&1 &
     pids+=($!)
@@ -211,11 +220,4 @@ sleep 0.2
 check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(clipboard)"
 
 echo "$platform: $passes passed, $failures failed"
-# Not one row read back under Wayland: the session's clipboard gave nothing back at all, which
-# says more of this machine's compositor session than of the keys (the X11 run checks the same
-# rows); reported as skipped, not as passed.
-if [ $platform == wayland ] && [ "$passes" -eq 0 ]; then
-    echo "SKIP: nothing came back through the Wayland clipboard in this session"
-    exit 77
-fi
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] && [ "$passes" -gt 0 ]

@@ -9,16 +9,17 @@
 #   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise
 #       on the Wayland platform: keys reach the input line, and the title bar's maximise button,
 #       a double click on the title bar and the compositor's maximise and full-screen bindings
-#       leave the program running with its expression and its size.
+#       leave the program running with its expression and its size; the program's own Wayland
+#       log shows that each click reached it and that the compositor asked for the state.
 set -uo pipefail
 
 velmora=${1:?usage: wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session|maximise}
 drive=${2:?}
 probe=${3:?}
 mode=${4:?}
-skip=77
+# What the test needs is installed by `make test`: without it the test checks nothing and fails.
 for tool in Xvfb weston weston-debug xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -55,7 +56,12 @@ socket=velmora-test
 # No screen blanking during the test, and no panel, whose launcher would start a terminal that
 # takes the keys; --debug lets weston-debug read the scene graph.
 printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n' >"$work/weston.ini"
-DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1024 --height=768 \
+# Weston's X11 backend follows the X pointer by its motion from where it last saw it enter its
+# window, (0,0) at first: with the pointer inside the window from the start, every click would
+# land elsewhere than aimed. The pointer waits outside the window, at the bottom right of the
+# screen, and enters it with the first move.
+DISPLAY=$x_display xdotool mousemove 1023 767
+DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
     --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
@@ -128,7 +134,11 @@ fi
 [ "$mode" == "maximise" ] || { echo "unknown mode $mode"; exit 2; }
 
 export DISPLAY=$x_display
-env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland "$velmora" >"$work/velmora.log" 2>&1 &
+# The program's Wayland log (WAYLAND_DEBUG) shows what reached it: each pointer button and each
+# state the compositor asked for, with its size (0 x 0 for the normal state); libwayland names
+# objects "wl_pointer@3" up to 1.21, "wl_pointer#3" from 1.22 on.
+env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$velmora" \
+    >"$work/velmora.log" 2>&1 &
 pid=$!
 pids+=($pid)
 view=$(wait_for_view "$pid")
@@ -137,9 +147,9 @@ read -r x y w h cx cy cw ch <<<"$view"
 same "the client area" "329x280" "${cw}x$ch"
 same "the surface with Qt's title bar and border" "335x313" "${w}x$h"
 
-# What the real window shows of its two lines is compared with the driver's picture of the same
-# state: the input line from past its caret at the start, and the result line.
-lines=("15 13 303 15" "13 39 305 15")
+# What the real window shows is compared with the driver's picture of the same state: the input
+# line from past its caret at the start, the result line and the keypad below them.
+lines=("15 13 303 15" "13 39 305 15" "0 62 329 218")
 printf 'set 12+3\nkey Enter\nkey Home\nscreenshot %s\n' "$work/expected.png" |
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$drive" >"$work/drive.log" 2>&1 ||
     { echo "the driver failed"; cat "$work/drive.log"; exit 1; }
@@ -147,8 +157,9 @@ shows_expression() { # WHAT: the window's lines against the driver's
     local view cx cy cw ch box bx by bw bh differing=""
     view=$(view_of "$pid")
     read -r _ _ _ _ cx cy cw ch <<<"$view"
-    # The pointer out of the way: the screen's picture shows it.
-    xdotool mousemove 1020 760
+    # The pointer out of the way, in weston's bottom right corner: the screen's picture shows
+    # it. (Outside weston's window it would stay drawn where weston saw it last.)
+    xdotool mousemove 995 735
     sleep 0.2
     import -window root "$work/screen.png" 2>/dev/null
     convert "$work/screen.png" -crop "${cw}x$ch+$cx+$cy" +repage "$work/client.png"
@@ -158,8 +169,23 @@ shows_expression() { # WHAT: the window's lines against the driver's
         convert "$work/expected.png" -crop "${bw}x$bh+$bx+$by" +repage "$work/expected-line.png"
         differing+="$("$probe" --differing "$work/expected-line.png" "$work/actual-line.png") "
     done
-    same "$1: the lines show 12+3 and 15" "0 0 " "$differing"
+    same "$1: the lines show 12+3 and 15 above the keypad" "0 0 0 " "$differing"
 }
+# Lines of the program's log so far, and what reached the program since such a mark: presses of
+# the left button, and configure events with a size (a maximised or full-screen state).
+log_mark() { wc -l <"$work/velmora.log"; }
+presses_since() {
+    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'wl_pointer[@#][0-9]*\.button([0-9]*, [0-9]*, 272, 1)'
+}
+sized_states_since() {
+    tail -n "+$(($1 + 1))" "$work/velmora.log" | grep -c 'xdg_toplevel[@#][0-9]*\.configure([1-9]'
+}
+asked_for_state() { # WHAT MARK
+    local states
+    states=$(sized_states_since "$2")
+    if [ "$states" -gt 0 ]; then pass "$1: the compositor asked for it"; else fail "$1: the compositor never asked for the state"; fi
+}
+
 # State after each request: the program runs, its client stays 329 x 280, its lines are intact.
 after() { # WHAT
     sleep 1.5
@@ -174,26 +200,41 @@ after() { # WHAT
 # Keys typed into the window once its first frame is on the screen: a click into the input
 # line, then 1 2 + 3 Enter Home.
 wait_until_painted $((cx + 4)) $((cy + 120)) || fail "the window's first frame is shown"
+mark=$(log_mark)
 xdotool mousemove $((cx + 150)) $((cy + 20)) click 1
 sleep 0.3
+same "a click into the input line reaches the window" 1 "$(presses_since "$mark")"
 xdotool type --delay 50 '12+3'
 xdotool key Return Home
 after "keys typed on Wayland"
 
 # The maximise button of Qt's title bar: third from the right, 18 pixels wide, 5 apart, 8 from
 # the edge, in the middle of the 30 pixels of the bar.
+mark=$(log_mark)
 xdotool mousemove $((x + w - 8 - 18 - 5 - 9)) $((y + 15)) click 1
 after "the title bar's maximise button"
+same "the title bar's maximise button: the click reached the window" 1 "$(presses_since "$mark")"
+asked_for_state "the title bar's maximise button" "$mark"
+mark=$(log_mark)
 xdotool mousemove $((x + 60)) $((y + 15)) click --repeat 2 --delay 80 1
 after "a double click on the title bar"
+same "a double click on the title bar: both clicks reached the window" 2 "$(presses_since "$mark")"
 # Weston's own bindings: Super+Shift+M maximises, Super+Shift+F puts on the full screen.
 # A click on the window's background, beside the keypad, gives it the keyboard focus.
+mark=$(log_mark)
 xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
 xdotool key super+shift+m
 after "the compositor's maximise binding"
+same "the compositor's maximise binding: the click before it reached the window" 1 \
+    "$(presses_since "$mark")"
+asked_for_state "the compositor's maximise binding" "$mark"
+mark=$(log_mark)
 xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
 xdotool key super+shift+f
 after "the compositor's full-screen binding"
+same "the compositor's full-screen binding: the click before it reached the window" 1 \
+    "$(presses_since "$mark")"
+asked_for_state "the compositor's full-screen binding" "$mark"
 if grep -q 'Protocol error\|fatal error' "$work/velmora.log"; then
     fail "the program's log names a protocol error"
     cat "$work/velmora.log"

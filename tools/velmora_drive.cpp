@@ -7,11 +7,15 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keys/us_keyboard.h"
@@ -24,9 +28,8 @@ namespace {
 
 using calc::TForm1;
 
-std::string JsonString(const QString &text) {
-    std::string out = "\"";
-    for (const char c : text.toStdString()) {
+void AppendEscaped(std::string &out, const QByteArray &utf8) {
+    for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '"': out += "\\\""; break;
@@ -44,7 +47,30 @@ std::string JsonString(const QString &text) {
             }
         }
     }
+}
+
+std::string JsonString(const QString &text) {
+    std::string out = "\"";
+    AppendEscaped(out, text.toUtf8());
     return out + "\"";
+}
+
+// A JSON string of a single-byte text, written piece by piece: a line of any length costs the
+// driver no copy of it, so that its state can be told even when memory is short.
+struct JsonSingleByte {
+    const std::string &text;
+};
+
+std::ostream &operator<<(std::ostream &stream, const JsonSingleByte &json) {
+    constexpr std::size_t Piece = 4096;
+    stream << '"';
+    std::string out;
+    for (std::size_t at = 0; at < json.text.size(); at += Piece) {
+        out.clear();
+        AppendEscaped(out, calc::FromSingleByte(json.text.substr(at, Piece)).toUtf8());
+        stream << out;
+    }
+    return stream << '"';
 }
 
 const char *Bool(bool value) {
@@ -55,6 +81,10 @@ std::string ColourText(const QColor &colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red(), colour.green(), colour.blue());
     return text;
+}
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 std::optional<int> ParsePosition(const QString &word) {
@@ -86,7 +116,8 @@ public:
         if (action == QLatin1String("layout") && words.isEmpty())
             return Act([&] { Layout(); });
         if (action == QLatin1String("click") && words.size() == 1) {
-            calc::SpeedButton *button = form.ButtonByName(words[0]);
+            const calc::ControlRow *row = Find(words[0]);
+            calc::SpeedButton *button = row && row->button ? form.*row->button : nullptr;
             return button && Act([&] { Click(*button); });
         }
         if (action == QLatin1String("key") && words.size() == 1)
@@ -101,9 +132,8 @@ public:
             return anchor && active && Act([&] { Select(*anchor, *active); });
         }
         if (action == QLatin1String("focus") && words.size() == 1) {
-            QWidget *edit = words[0] == QLatin1String("Edit1") ? static_cast<QWidget *>(form.Edit1)
-                : words[0] == QLatin1String("Edit2")           ? form.Edit2
-                                                               : nullptr;
+            const calc::ControlRow *row = Find(words[0]);
+            QWidget *edit = row && calc::IsLine(row->kind) ? form.Control(*row) : nullptr;
             return edit && Act([&] { edit->setFocus(Qt::MouseFocusReason); });
         }
         if (action == QLatin1String("separator") && rest.size() >= 1)
@@ -114,9 +144,16 @@ public:
     }
 
     static QString separator;
+    // A screenshot that could not be written: the run ends with a failure.
+    bool screenshotFailed = false;
 
 private:
     bool Open() const { return form.isVisible(); }
+
+    static const calc::ControlRow *Find(const QString &name) {
+        const QByteArray utf8 = name.toUtf8();
+        return calc::FindControl(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    }
 
     // Every action but `state` is skipped once the window has closed.
     template<class Action> bool Act(Action action) {
@@ -187,8 +224,10 @@ private:
     }
 
     void Screenshot(const QString &file) {
-        if (!form.grab().save(file, "PNG"))
+        if (!form.grab().save(file, "PNG")) {
             std::cerr << "velmora-drive: cannot write " << file.toStdString() << "\n";
+            screenshotFailed = true;
+        }
     }
 
     void State() {
@@ -201,12 +240,12 @@ private:
         const char *focusName = focus == form.Edit1 ? "\"Edit1\""
             : focus == form.Edit2                   ? "\"Edit2\""
                                                     : "null";
-        std::cout << "{\"input\": " << JsonString(form.Edit1->text())
+        std::cout << "{\"input\": " << JsonSingleByte{form.Edit1->Bytes()}
                   << ", \"caret\": " << line.Caret() << ", \"sel\": " << line.SelectionLength()
                   << ", \"result\": " << JsonString(form.Edit2->text())
                   << ", \"hex\": " << Bool(line.KeysAvailable(calc::KeyGroup::HexLetters))
                   << ", \"upper\": " << Bool(line.KeysAvailable(calc::KeyGroup::UpperDigits))
-                  << ", \"clip\": " << JsonString(calc::FromSingleByte(calc::ClipText))
+                  << ", \"clip\": " << JsonSingleByte{calc::ClipText}
                   << ", \"focus\": " << focusName << ", \"open\": true}\n"
                   << std::flush;
     }
@@ -220,19 +259,16 @@ private:
                   << ", \"clientHeight\": " << form.height()
                   << ", \"resizable\": " << Bool(resizable)
                   << ", \"maximizable\": " << Bool(maximizable) << ", \"controls\": [";
-        const auto &controls = form.ControlsInOrder();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const QWidget *control = controls[i];
+        for (std::size_t i = 0; i < calc::Controls.size(); ++i) {
             const calc::ControlRow &row = calc::Controls[i];
+            const QWidget *control = form.Control(row);
             const auto *button = qobject_cast<const calc::SpeedButton *>(control);
             const bool isGlyph = row.glyph != calc::Glyph::None && row.face.empty();
-            const QString face = isGlyph
-                ? QStringLiteral("glyph")
-                : QString::fromUtf8(row.face.data(), qsizetype(row.face.size()));
+            const QString face = isGlyph ? QStringLiteral("glyph") : FromUtf8(row.face);
             const QColor colour = button
                 ? button->CaptionColour()
                 : control->palette().color(QPalette::Active, QPalette::Text);
-            std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(control->objectName())
+            std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(FromUtf8(row.name))
                       << ", \"kind\": \"" << (button ? "button" : "edit") << "\""
                       << ", \"tag\": " << (button ? button->Tag() : 0)
                       << ", \"face\": " << JsonString(face) << ", \"left\": " << control->x()
@@ -250,12 +286,18 @@ private:
 
 QString Driver::separator;
 
+int CannotWrite(int error) {
+    std::cerr << "velmora-drive: cannot write standard output: "
+              << std::strerror(error != 0 ? error : EIO) << "\n";
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    calc::Application application(argc, argv);
     calc::PrepareApplication();
 
     QFile script;
@@ -296,11 +338,26 @@ int main(int argc, char *argv[]) {
             bytes.chop(1);
         if (bytes.isEmpty() || bytes.startsWith('#'))
             continue;
-        if (!driver.Run(QString::fromUtf8(bytes))) {
+        errno = 0;
+        bool known = false;
+        try {
+            known = driver.Run(QString::fromUtf8(bytes));
+        } catch (const std::bad_alloc &) {
+            // The window's own shortages are the window's to show; this is the driver's.
+            std::cerr << "velmora-drive: line " << lineNumber << ": out of memory\n";
+            return 1;
+        }
+        if (!known) {
             std::cerr << "velmora-drive: line " << lineNumber
                       << ": not an action: " << bytes.toStdString() << "\n";
             return 2;
         }
+        // Nobody reads what would follow a lost line of output.
+        if (!std::cout)
+            return CannotWrite(errno);
     }
-    return 0;
+    errno = 0;
+    if (!std::cout.flush())
+        return CannotWrite(errno);
+    return driver.screenshotFailed ? 1 : 0;
 }

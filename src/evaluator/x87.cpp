@@ -27,13 +27,17 @@ void RaiseFailure() {
     throw FloatingPointFailure();
 }
 
+// An asm statement of more than one line is laid out by hand between "clang-format off" and
+// "on": the versions of clang-format indent its operand lists each their own way.
 Environment ReadEnvironment() {
     Environment environment;
-    asm volatile(
-        "fnstcw %0\n\t"
-        "fnstsw %1\n\t"
-        "stmxcsr %2"
-        : "=m"(environment.controlWord), "=m"(environment.statusWord), "=m"(environment.mxcsr));
+    // clang-format off
+    asm volatile("fnstcw %0\n\t"
+                 "fnstsw %1\n\t"
+                 "stmxcsr %2"
+                 : "=m"(environment.controlWord), "=m"(environment.statusWord),
+                   "=m"(environment.mxcsr));
+    // clang-format on
     return environment;
 }
 
@@ -44,11 +48,13 @@ void WriteEnvironment(const Environment &environment) {
     image.controlWord = environment.controlWord;
     image.statusWord = environment.statusWord;
     image.tagWord = 0xFFFF;
+    // clang-format off
     asm volatile("fldenv %0\n\t"
                  "ldmxcsr %1"
                  :
                  : "m"(image), "m"(environment.mxcsr)
                  : "memory");
+    // clang-format on
 }
 
 Environment EnterEvaluationEnvironment() {
@@ -69,10 +75,12 @@ void LeaveEvaluationEnvironment(const Environment &saved) {
     asm volatile("fnstsw %0" : "=m"(statusWord));
     // The cheap way back when the evaluation left the status word as the caller had it.
     if (statusWord == saved.statusWord) {
+        // clang-format off
         asm volatile("fldcw %0\n\t"
                      "ldmxcsr %1"
                      :
                      : "m"(saved.controlWord), "m"(saved.mxcsr));
+        // clang-format on
         return;
     }
     WriteEnvironment(saved);

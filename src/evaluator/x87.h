@@ -37,7 +37,9 @@ inline constexpr std::uint32_t EvaluationMxcsr = 0x1F80;
 // Every operation reads the status word in the same asm statement as the instruction, so the
 // optimiser can neither drop nor move a checked operation, even when its value is discarded.
 // The flags are cleared when an evaluation starts and any failure ends it, so a set flag was
-// raised by the operation just done.
+// raised by the operation just done. An asm statement of more than one line is laid out by hand
+// between "clang-format off" and "on": the versions of clang-format indent its operand lists
+// each their own way.
 inline void Check(std::uint16_t status) {
     if (status & FailureFlags) [[unlikely]]
         RaiseFailure();
@@ -73,11 +75,13 @@ inline long double Multiply(long double a, long double b) {
 inline long double MultiplyAdd(long double a, double b, long double c) {
     long double r;
     std::uint16_t status;
+    // clang-format off
     asm volatile("fmull %4\n\t"
                  "fadd %%st(1), %%st\n\t"
                  "fnstsw %%ax"
                  : "=t"(r), "=a"(status)
                  : "0"(a), "u"(c), "m"(b));
+    // clang-format on
     Check(status);
     return r;
 }
@@ -139,10 +143,12 @@ inline long double ArcTangent2(long double y, long double x) {
 inline long double NaturalLog(long double x) {
     long double r;
     std::uint16_t status;
+    // clang-format off
     asm volatile("fldln2\n\tfxch\n\tfyl2x\n\tfnstsw %%ax"
                  : "=t"(r), "=a"(status)
                  : "0"(x)
                  : "st(1)");
+    // clang-format on
     Check(status);
     return r;
 }
@@ -162,6 +168,7 @@ inline long double SquareRoot(long double x) {
 inline long double Exponential(long double x) {
     long double r;
     std::uint16_t status;
+    // clang-format off
     asm volatile("fldl2e\n\t"
                  "fmulp\n\t"
                  "fld %%st(0)\n\t"
@@ -177,6 +184,7 @@ inline long double Exponential(long double x) {
                  : "=t"(r), "=a"(status)
                  : "0"(x)
                  : "st(1)", "st(2)");
+    // clang-format on
     Check(status);
     return r;
 }
@@ -188,6 +196,7 @@ inline long double TruncateTowardZero(long double x) {
     std::uint16_t status;
     std::uint16_t savedControl;
     std::uint16_t truncatingControl;
+    // clang-format off
     asm volatile("fnstcw %2\n\t"
                  "movw %2, %%ax\n\t"
                  "orw $0x0C00, %%ax\n\t"
@@ -198,6 +207,7 @@ inline long double TruncateTowardZero(long double x) {
                  "fnstsw %%ax"
                  : "=t"(r), "=&a"(status), "=m"(savedControl), "=m"(truncatingControl)
                  : "0"(x));
+    // clang-format on
     Check(status);
     return r;
 }

@@ -103,9 +103,11 @@ void WaylandKeymap::ReadKeymap(std::uint32_t format, int fd, std::uint32_t size)
     xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
     // The size counts the zero byte that ends the text.
     const char *begin = static_cast<const char *>(text);
-    xkb_keymap *keymap = context ? xkb_keymap_new_from_buffer(context, begin, strnlen(begin, size),
-                             XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS)
-                                 : nullptr;
+    xkb_keymap *keymap = nullptr;
+    if (context) {
+        keymap = xkb_keymap_new_from_buffer(context, begin, strnlen(begin, size),
+            XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+    }
     munmap(text, size);
     if (keymap)
         layout = std::make_unique<XkbLayout>(keymap);

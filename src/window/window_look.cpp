@@ -45,8 +45,15 @@ constexpr RoleColours LightPalette[] = {
     {QPalette::ToolTipBase,     0xffffffdc, 0xffffffdc, 0xffffffdc},
     {QPalette::ToolTipText,     0xff000000, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Qt 6.6 added the accent that some styles draw checked and focused controls in: the
+    // selection's blue, so that nothing takes the desktop's accent colour.
+    {QPalette::Accent,          0xff308cc6, 0xff308cc6, 0xff919191},
+#endif
 };
 // clang-format on
+// A row for each role of the Qt the window is built with: a role that a later Qt adds stops
+// the build here until it has its colours.
 static_assert(std::size(LightPalette) == QPalette::NColorRoles);
 
 constexpr bool RowsInRoleOrder() {

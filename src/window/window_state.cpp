@@ -41,6 +41,7 @@ void NormalStateKeeper::StateChanged() {
     const Qt::WindowStates normal = states & ~OversizedStates;
     if (CurrentPlatform() != Platform::Wayland) {
         handle->setWindowStates(normal);
+        KeepOwnSize();
         return;
     }
     // The state is acknowledged already and the next frame would be the fatal one. A compositor
@@ -49,7 +50,20 @@ void NormalStateKeeper::StateChanged() {
     window.hide();
     handle->setWindowStates(normal);
     window.setWindowState(normal);
-    QTimer::singleShot(0, &window, [shown = &window] { shown->show(); });
+    KeepOwnSize();
+    QTimer::singleShot(0, &window, [this] {
+        window.show();
+        KeepOwnSize();
+    });
+}
+
+void NormalStateKeeper::KeepOwnSize() {
+    // Qt 6.8 on Wayland gives the window the maximised size before its state changes, past its
+    // own limits; the normal state alone does not take that size back.
+    const QSize own
+        = window.size().boundedTo(window.maximumSize()).expandedTo(window.minimumSize());
+    if (window.size() != own)
+        window.resize(own);
 }
 
 } // namespace calc

@@ -24,6 +24,7 @@ protected:
 
 private:
     void StateChanged();
+    void KeepOwnSize();
 
     QWidget &window;
     QPointer<QWindow> handle;

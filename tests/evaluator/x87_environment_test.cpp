@@ -63,13 +63,16 @@ TEST_F(X87Environment, CallerStateIsRestoredExactly) {
         std::string expression;
         std::string expected;
     } evaluations[] = {
-        {"1/3", "0.333333333333333"}, // 64-bit precision and nearest rounding inside
-        {"2/3", "0.666666666666667"}, {"sqrt(-1)", InvalidArgumentMessage},
-        {"1/0", DivisionByZeroMessage}, {"10^5000", UnknownFailureMessage}, // overflow
-        {"(-8)^(1/3)", UnknownFailureMessage},                              // invalid operation
-        {"0^-1", UnknownFailureMessage},                                    // zero divide
-        {"arcsec(0)^0.5", UnknownFailureMessage}, {"0.5^20000", "0"},       // underflow, silent
-        {"sin(2^63)", "0"},                                // out of range: C2 set inside
+        {"1/3", "0.333333333333333"},             // 64-bit precision and nearest rounding inside
+        {"2/3", "0.666666666666667"},             // rounded up at the last digit
+        {"sqrt(-1)", InvalidArgumentMessage},     // a message of its own
+        {"1/0", DivisionByZeroMessage},           // a message of its own
+        {"10^5000", UnknownFailureMessage},       // overflow
+        {"(-8)^(1/3)", UnknownFailureMessage},    // invalid operation
+        {"0^-1", UnknownFailureMessage},          // zero divide
+        {"arcsec(0)^0.5", UnknownFailureMessage}, // a failing function under a power
+        {"0.5^20000", "0"},                       // underflow, silent
+        {"sin(2^63)", "0"},                       // out of range: C2 set inside
         {std::string(100000, '('), UnknownFailureMessage}, // nesting beyond the bound
     };
     for (const Environment &callerState : callerStates) {

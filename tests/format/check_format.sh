@@ -3,6 +3,8 @@
 # Every C++ file of the project is laid out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# One layout that the clang-format of every Debian release from 12 on accepts.
+command -v clang-format >/dev/null || { echo "FAILED: clang-format is not installed"; exit 1; }
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 echo "clang-format: ${#files[@]} files laid out as .clang-format says"

@@ -31,3 +31,9 @@ foreach(scale 1 1.5 2)
     set_tests_properties(xvfb.line_edit_differential.scale_${scale} PROPERTIES
         TIMEOUT 300 LABELS needs-display)
 endforeach()
+
+# Hostile calls on both lines' texts through the accessibility bus, in one window session.
+add_test(NAME accessibility.atspi_hostile_calls
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+                 ${CMAKE_CURRENT_LIST_DIR}/hostile_atspi_test.py $<TARGET_FILE:velmora>)
+set_tests_properties(accessibility.atspi_hostile_calls PROPERTIES TIMEOUT 300 LABELS needs-display)
