@@ -82,6 +82,12 @@ public:
     // are the whole text.
     QString textAtOffset(
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        // At the end of a text that ends in a word or a sentence, Qt's rules look for a next
+        // boundary for ever; the piece there is the one that ends at the end.
+        const int length = Line().Length();
+        if (length > 0 && (offset == -1 || offset == length)
+            && (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary))
+            offset = length - 1;
         return Around(offset, boundary, start, end,
             [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
                 int *from, int *to) { return piece.textAtOffset(at, type, from, to); });
