@@ -112,8 +112,17 @@ input_line() {
     clear_clipboard
     edit1
     xdotool key End shift+Home ctrl+54
-    sleep 0.2
-    clipboard
+    copied
+}
+# What the clipboard holds once the program has taken the copy: a slow program (the sanitized
+# build) may take it after the first look, so the marker is looked past for up to two seconds.
+copied() {
+    local text tries=10
+    while sleep 0.2; do
+        text=$(clipboard)
+        [ "$text" != "(nothing copied)" ] || [ $((--tries)) -eq 0 ] && break
+    done
+    printf '%s' "$text"
 }
 clear_clipboard() {
     if [ $platform == xcb ]; then
@@ -216,8 +225,7 @@ type_keys edit1 36
 clear_clipboard
 edit2
 xdotool key ctrl+38 ctrl+54
-sleep 0.2
-check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(clipboard)"
+check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(copied)"
 
 echo "$platform: $passes passed, $failures failed"
 [ "$failures" -eq 0 ] && [ "$passes" -gt 0 ]
