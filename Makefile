@@ -35,5 +35,7 @@ fuzz: deps-test
 bench: build
 	$(BUILD_DIR)/bin/velmora-bench
 
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian source and binary packages, built from debian/ by dpkg-buildpackage in a copy of the
+# work tree, with the build's own tests; scripts/debian-build.sh SUITE builds them in a clean chroot.
+package: deps-test
+	DEB_BUILD_OPTIONS="parallel=$(JOBS)" scripts/debian-package.sh $(BUILD_DIR)/packages

@@ -22,11 +22,15 @@ test_packages=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     # The keyboard layout test: an X server whose layout switches, and the Wayland clipboard.
     tigervnc-standalone-server x11-xkb-utils xkb-data wl-clipboard
-    desktop-file-utils librsvg2-bin appstream man-db dpkg-dev
+    desktop-file-utils librsvg2-bin appstream man-db
+    # The package test: dpkg-buildpackage over debian/, then lintian.
+    dpkg-dev debhelper
     git
     # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
     # asks for it.
     weston imagemagick qt6-gtk-platformtheme adwaita-qt6 lintian
+    # The key order test's virtual keyboard: a headless sway and wtype.
+    sway wtype
 )
 
 case "${1:-}" in

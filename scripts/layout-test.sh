@@ -154,16 +154,10 @@ if [ "$(input_line)" != "1" ]; then
 fi
 
 # layout | keys typed on a cleared input line, the key under test last | input line | why
-# A row marked "x11:" holds on X11 alone: on Wayland no key press reaches the window before
-# the toolkit's input method, which composes for the result line.
 while IFS='|' read -r lay keys expected why; do
     lay=$(echo $lay)
     [ -z "$lay" ] || [ "${lay:0:1}" == "#" ] && continue
     expected=$(echo $expected)
-    if [ "${lay#x11:}" != "$lay" ]; then
-        lay=${lay#x11:}
-        [ $platform == xcb ] || { echo "not on Wayland: $lay: $(echo $why)"; continue; }
-    fi
     layout "$lay"
     clear_line
     # shellcheck disable=SC2086
@@ -199,7 +193,7 @@ de | 10 59                   | 1       | the ",;" key does nothing
 de | 12 shift+15 shift+18 11 shift+19 | 3^(2) | Shift+6, Shift+9 and Shift+0 by their places
 de | 10 91                   | 1.      | the numeric pad's separator is its decimal point
 de | 12 49 11                | 32      | a dead key, then 2: the 2 reaches the handler
-x11:de | 12 edit2 49 11 edit1 | 32   | the same with the focus in the result line
+de | 12 edit2 49 11 edit1 | 32       | the same with the focus in the result line
 # French: AZERTY's digits are on the shifted level, its "." on the ";." key.
 fr | 12 shift+15 11          | 3^2     | the digit row by its places, with or without Shift
 fr | 10 59                   | 1.      | the ";." key is the decimal point

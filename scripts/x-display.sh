@@ -19,7 +19,7 @@ start_x_server() {
             # Ours once it accepts clients and its lock file names it: a server that lost the
             # number to another test started at the same moment ends, and the lock names the other.
             if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" == "$x_server_pid" ]; then
+                if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" == "$x_server_pid" ]; then
                     export DISPLAY=":$n"
                     return 0
                 fi

@@ -3,6 +3,8 @@
 // key symbols of the numeric pad and the characters that name the punctuation codes.
 #include "keyboard/layout_keys.h"
 
+#include <cstring>
+
 #include "keyboard/virtual_keys.h"
 
 namespace calc {
@@ -75,6 +77,45 @@ constexpr SymbolCode PunctuationCharacters[] = {
 };
 // clang-format on
 
+struct SymbolWithShift {
+    std::uint32_t keysym;
+    VirtualKey code;
+    bool shift;
+};
+
+// clang-format off
+// The characters of the key table by the keys that give them on a US keyboard; "*" and "/"
+// by the numeric pad's keys, the only ones that multiply and divide.
+constexpr SymbolWithShift TableCharacters[] = {
+    {'0', VirtualKey::Digit0, false}, {'1', VirtualKey::Digit1, false},
+    {'2', VirtualKey::Digit2, false}, {'3', VirtualKey::Digit3, false},
+    {'4', VirtualKey::Digit4, false}, {'5', VirtualKey::Digit5, false},
+    {'6', VirtualKey::Digit6, false}, {'7', VirtualKey::Digit7, false},
+    {'8', VirtualKey::Digit8, false}, {'9', VirtualKey::Digit9, false},
+    {'+', VirtualKey::Equal, true},   {'-', VirtualKey::Minus, false},
+    {'*', VirtualKey::NumMultiply, false}, {'/', VirtualKey::NumDivide, false},
+    {'.', VirtualKey::Period, false}, {'^', VirtualKey::Digit6, true},
+    {'(', VirtualKey::Digit9, true},  {')', VirtualKey::Digit0, true},
+    {'$', VirtualKey::Digit4, true},  {'%', VirtualKey::Digit5, true},
+};
+
+// The key names of the places read by place, as the keyboards' own key codes name them.
+struct PlaceName {
+    std::uint32_t keycode;
+    const char *name;
+};
+constexpr PlaceName PlaceNames[] = {
+    {10, "AE01"}, {11, "AE02"}, {12, "AE03"}, {13, "AE04"}, {14, "AE05"}, {15, "AE06"},
+    {16, "AE07"}, {17, "AE08"}, {18, "AE09"}, {19, "AE10"}, {20, "AE11"}, {21, "AE12"},
+    {24, "AD01"}, {25, "AD02"}, {26, "AD03"}, {27, "AD04"}, {28, "AD05"}, {29, "AD06"},
+    {30, "AD07"}, {31, "AD08"}, {32, "AD09"}, {33, "AD10"}, {34, "AD11"}, {35, "AD12"},
+    {38, "AC01"}, {39, "AC02"}, {40, "AC03"}, {41, "AC04"}, {42, "AC05"}, {43, "AC06"},
+    {44, "AC07"}, {45, "AC08"}, {46, "AC09"}, {47, "AC10"}, {48, "AC11"}, {49, "TLDE"},
+    {51, "BKSL"}, {52, "AB01"}, {53, "AB02"}, {54, "AB03"}, {55, "AB04"}, {56, "AB05"},
+    {57, "AB06"}, {58, "AB07"}, {59, "AB08"}, {60, "AB09"}, {61, "AB10"}, {94, "LSGT"},
+};
+// clang-format on
+
 template<typename Row, std::size_t N>
 VirtualKey Find(const Row (&rows)[N], std::uint32_t value, auto Row::*column) {
     for (const Row &row : rows) {
@@ -101,6 +142,33 @@ GroupScript ScriptOfGroup(const std::function<std::uint32_t(std::uint32_t keycod
             ++latin;
     }
     return 2 * latin > int(std::size(UsLetters)) ? GroupScript::Latin : GroupScript::Other;
+}
+
+SymbolReading VirtualKeyOfSymbol(std::uint32_t keysym) {
+    for (const SymbolWithShift &row : TableCharacters) {
+        if (row.keysym == keysym)
+            return {KeyCode(row.code), row.shift};
+    }
+    VirtualKey code = Find(SymbolKeys, keysym, &SymbolCode::keysym);
+    if (code == VirtualKey::None)
+        code = LatinLetter(keysym);
+    return {KeyCode(code), false};
+}
+
+bool IsKeyPlace(std::uint32_t keycode) {
+    for (const PlaceName &place : PlaceNames) {
+        if (place.keycode == keycode)
+            return true;
+    }
+    return false;
+}
+
+bool IsPhysicalKeyName(std::uint32_t keycode, const char *name) {
+    for (const PlaceName &place : PlaceNames) {
+        if (place.keycode == keycode)
+            return name != nullptr && std::strcmp(name, place.name) == 0;
+    }
+    return true;
 }
 
 std::uint16_t VirtualKeyOf(const LayoutKey &key, GroupScript script) {

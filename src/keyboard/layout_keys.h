@@ -32,4 +32,22 @@ GroupScript ScriptOfGroup(const std::function<std::uint32_t(std::uint32_t keycod
 // level in a Latin group, by the US place in any other. 0 for a key the handler does not know.
 std::uint16_t VirtualKeyOf(const LayoutKey &key, GroupScript script);
 
+// A key read by the symbol it gave alone, with the Shift state that the symbol stands for on a
+// US keyboard: the digits, the numeric pad, Enter, Esc, Backspace, Delete, the Latin letters
+// and the characters of the key table ("+", "-", "*", "/", ".", "^", "(", ")", "$", "%").
+// For keys of keymaps that put symbols on key codes of their own, as virtual keyboards do:
+// the place of such a key says nothing. "*" and "/" are the numeric pad's, which compute.
+struct SymbolReading {
+    std::uint16_t code = 0; // 0: a symbol that names no key of the handler
+    bool shift = false;
+};
+SymbolReading VirtualKeyOfSymbol(std::uint32_t keysym);
+
+// Whether VirtualKeyOf reads the key code by its place on a keyboard (the digit row, the letter
+// and punctuation keys), and whether name is the key name that a physical keyboard gives that
+// place ("AE01" for code 10 and so on; true for every other code). A keymap made on the fly
+// names its keys as it likes.
+bool IsKeyPlace(std::uint32_t keycode);
+bool IsPhysicalKeyName(std::uint32_t keycode, const char *name);
+
 } // namespace calc

@@ -80,9 +80,9 @@ TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout) {
         if (!layout)
             return {FromKeySymbol(keycode, event.nativeVirtualKey(), shift.shiftHeld), shift};
         const quint32 modifiers = event.nativeModifiers();
-        const std::uint32_t group
-            = layout->GroupGiving(keycode, event.nativeVirtualKey(), modifiers);
-        return {layout->VirtualKey(keycode, group, modifiers), shift};
+        const quint32 keysym = event.nativeVirtualKey();
+        const std::uint32_t group = layout->GroupGiving(keycode, keysym, modifiers);
+        return layout->Read(keycode, keysym, group, modifiers, shift);
     }
     return FromQtKey(event, shift);
 }

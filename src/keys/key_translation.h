@@ -20,10 +20,11 @@ struct TranslatedKey {
 class XkbLayout;
 
 // On X11 and Wayland the key code and the symbol the key gave, read in layout, the keymap of
-// the window system, when there is one (the group is the one whose key gives that symbol);
-// elsewhere (the offscreen platform of the tests) Qt's key and modifiers, read as a US
-// keyboard. On X11 the window takes key presses from the server first (X11KeyPreview), which
-// tells the group as well.
+// the window system, when there is one (the group is the one whose key gives that symbol; a
+// key that is no physical key of layout by the symbol alone, XkbLayout::Read); on Windows the
+// native virtual key; elsewhere (the offscreen platform of the tests) Qt's key and modifiers,
+// read as a US keyboard. On X11 the key source reads the server's events, which tell the group
+// as well.
 TranslatedKey TranslateKey(const QKeyEvent &event, const XkbLayout *layout = nullptr);
 
 // The Latin letter key that Ctrl with a letter of another alphabet stands for in the edit

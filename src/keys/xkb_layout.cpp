@@ -58,6 +58,44 @@ std::uint16_t XkbLayout::VirtualKey(
     return VirtualKeyOf(key, Script(group));
 }
 
+TranslatedKey XkbLayout::Read(std::uint32_t keycode, std::uint32_t keysym, std::uint32_t group,
+    std::uint32_t modifiers, ShiftState shift) const {
+    if (scripts.empty())
+        return {0, shift};
+    group %= GroupCount();
+    const bool physical = Keysym(keycode, group, modifiers) == keysym
+        && IsPhysicalKeyName(keycode, xkb_keymap_key_get_name(keymap, keycode));
+    const std::uint16_t byPlace = VirtualKey(keycode, group, modifiers);
+    // A physical key at a place of the keyboard reads by that place alone, even as nothing;
+    // any other key that the layout does not make known reads by its symbol.
+    if (!physical || (byPlace == 0 && !IsKeyPlace(keycode))) {
+        const SymbolReading symbol = VirtualKeyOfSymbol(keysym);
+        if (symbol.code != 0) {
+            shift.shiftHeld = symbol.shift;
+            return {symbol.code, shift};
+        }
+    }
+    return {byPlace, shift};
+}
+
+const XkbLayout *XkbLayout::Us() {
+    static const std::unique_ptr<XkbLayout> us = [] {
+        std::unique_ptr<XkbLayout> layout;
+        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        if (!context)
+            return layout;
+        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+        if (xkb_keymap *keymap
+            = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS)) {
+            layout = std::make_unique<XkbLayout>(keymap);
+            xkb_keymap_unref(keymap);
+        }
+        xkb_context_unref(context);
+        return layout;
+    }();
+    return us.get();
+}
+
 std::uint32_t XkbLayout::GroupGiving(
     std::uint32_t keycode, std::uint32_t keysym, std::uint32_t modifiers) const {
     for (std::uint32_t group = 0; group < GroupCount(); ++group) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keyboard/layout_keys.h"
+#include "keys/key_translation.h"
 
 struct xkb_keymap;
 struct xkb_state;
@@ -30,9 +31,22 @@ public:
     std::uint32_t GroupGiving(
         std::uint32_t keycode, std::uint32_t keysym, std::uint32_t modifiers) const;
     std::uint32_t GroupCount() const;
+    // The symbol the key gives in that group with those modifiers.
+    std::uint32_t Keysym(std::uint32_t keycode, std::uint32_t group, std::uint32_t modifiers) const;
+
+    // A press of keycode that gave keysym in that group, with the Shift and Ctrl states held: by
+    // the layout (VirtualKey) when the key code is a physical key of this keymap and gives
+    // keysym there, and the layout makes it known or it has a place on the keyboard; otherwise,
+    // as from a keymap of another keyboard or one made on the fly, by the symbol alone where it
+    // names a key of the handler.
+    TranslatedKey Read(std::uint32_t keycode, std::uint32_t keysym, std::uint32_t group,
+        std::uint32_t modifiers, ShiftState shift) const;
+
+    // A US keyboard's keymap, for key presses that come before the window system's keymap; null
+    // where the system has no keyboard descriptions.
+    static const XkbLayout *Us();
 
 private:
-    std::uint32_t Keysym(std::uint32_t keycode, std::uint32_t group, std::uint32_t modifiers) const;
     std::uint32_t Level(std::uint32_t keycode, std::uint32_t group, std::uint32_t level) const;
     GroupScript Script(std::uint32_t group) const;
 

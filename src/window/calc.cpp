@@ -10,10 +10,8 @@
 #include <string_view>
 
 #include "editing/command_frame.h"
+#include "keys/key_source.h"
 #include "keys/key_translation.h"
-#include "keys/platform.h"
-#include "keys/wayland_keymap.h"
-#include "keys/x11_key_preview.h"
 #include "regional/decimal_separator.h"
 #include "window/accessibility.h"
 #include "window/application.h"
@@ -221,16 +219,13 @@ TForm1::TForm1(SeparatorSource source)
     new NormalStateKeeper(*this);
     move(WindowLeft, WindowTop);
     ReadDecimalSeparator();
-    // Key preview: the window sees every key press before the control that has the focus. On
-    // X11 it takes them from the server's events, before an input method can make a dead key
-    // or a compose sequence swallow the press of the key after it.
+    // Key preview: the window sees every key press before the control that has the focus, on
+    // the key event's way to that control, so that each press is handled to the end before the
+    // next. The key source reads the presses by the active layout, including those that an
+    // input method keeps for a dead key or a compose sequence.
     qApp->installEventFilter(this);
-    x11Keys = X11KeyPreview::Install([this](std::uintptr_t window, TranslatedKey key) {
-        if (isVisible() && window == winId() && HasKeyboardFocus())
-            FormKeyDown(key.code, key.shift);
-    });
-    if (CurrentPlatform() == Platform::Wayland)
-        waylandKeymap = WaylandKeymap::Open();
+    keySource = OpenKeySource(
+        [this]() -> std::uintptr_t { return testAttribute(Qt::WA_WState_Created) ? winId() : 0; });
 }
 
 TForm1::~TForm1() = default;
@@ -273,20 +268,24 @@ bool TForm1::HasKeyboardFocus() const {
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event) {
-    // A key press passes the application several times (window, focused control, parents);
+    // A key event passes the application several times (window, focused control, parents);
     // the handler takes it once, on its way to the focused control, which then handles it too.
-    if (event->type() == QEvent::KeyPress && isVisible() && !sendingShortcut) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isVisible()
+        && !sendingShortcut) {
         QWidget *target = QApplication::focusWidget();
         if (watched == (target ? static_cast<QObject *>(target) : this) && HasKeyboardFocus()) {
             const auto &keyEvent = *static_cast<QKeyEvent *>(event);
-            // The X server's presses have been handled already, as they arrived.
-            if (!(x11Keys && x11Keys->ReadsKeys() && keyEvent.nativeScanCode() != 0)) {
-                const TranslatedKey key
-                    = TranslateKey(keyEvent, waylandKeymap ? waylandKeymap->Layout() : nullptr);
-                if (key.code != 0)
+            const bool composing = target && target->testAttribute(Qt::WA_InputMethodEnabled);
+            std::vector<TranslatedKey> presses;
+            keySource->Take(keyEvent, composing, presses);
+            for (const TranslatedKey &key : presses) {
+                // Esc closes the window: the presses after it have no window to go to.
+                if (key.code != 0 && isVisible())
                     FormKeyDown(key.code, key.shift);
             }
-            if (target && SendLatinShortcut(target, keyEvent))
+            if (type == QEvent::KeyPress && target && isVisible()
+                && SendLatinShortcut(target, keyEvent))
                 return true;
         }
     }

@@ -24,8 +24,7 @@ class QKeyEvent;
 
 namespace calc {
 
-class WaylandKeymap;
-class X11KeyPreview;
+class KeySource;
 
 // The input line, the result line and the availability-switched keys of a TForm1, seen through
 // the interfaces of the commands and of the "=" command.
@@ -108,8 +107,7 @@ private:
     std::vector<QWidget *> controlsInOrder;
     std::vector<SpeedButton *> buttonsByTag;
     Announcement *announcement = nullptr;
-    std::unique_ptr<X11KeyPreview> x11Keys;
-    std::unique_ptr<WaylandKeymap> waylandKeymap;
+    std::unique_ptr<KeySource> keySource;
     bool sendingShortcut = false;
 };
 

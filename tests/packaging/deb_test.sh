@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs Velmora as a Debian package with CPack and checks it: its control fields, its contents,
-# that its dependencies cover every shared library the programs need, and that it installs into
-# and leaves a throwaway root cleanly.
+# The Debian packages that dpkg-buildpackage made from debian/: the source package's control
+# fields, the binary package's fields and contents, that its Depends (from dpkg-shlibdeps) cover
+# every shared library the programs need, by the library's package or a name it provides, and
+# that it installs into and leaves a throwaway root cleanly.
 set -uo pipefail
 
-cpack=${1:?usage: deb_test.sh CPACK BUILD-DIR VERSION}
-build=${2:?}
-version=${3:?}
+packages=${1:?usage: deb_test.sh PACKAGE-DIR VERSION}
+version=${2:?}
 . "$(dirname "$0")/common.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check "cpack builds the Debian package" \
-    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out"
-deb=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
 arch=$(dpkg --print-architecture)
-same "the package file's name" "velmora_${version}_$arch.deb" "$(basename "${deb:-none}")"
-[ -n "$deb" ] || { finish; exit 1; }
+dsc=$packages/velmora_$version.dsc
+deb=$packages/velmora_${version}_$arch.deb
+check "the source package velmora_$version.dsc was made" test -f "$dsc"
+check "the binary package velmora_${version}_$arch.deb was made" test -f "$deb"
+[ -f "$dsc" ] && [ -f "$deb" ] || { finish; exit 1; }
+
+# The source package: what a builder of a distribution reads first.
+source_field() { sed -n "s/^$1: //p" "$dsc"; }
+same "Source" "velmora" "$(source_field Source)"
+same "the source format" "3.0 (native)" "$(source_field Format)"
+same "the source version" "$version" "$(source_field Version)"
+same "the source's binary package" "velmora" "$(source_field Binary)"
+same "the source's architecture" "$arch" "$(source_field Architecture)"
+check "Build-Depends names debhelper-compat (= 13)" \
+    grep -Eq '^Build-Depends:.*debhelper-compat \(= 13\)' "$dsc"
+same "the autopkgtests are declared" "autopkgtest" "$(source_field Testsuite)"
+check "dpkg-source unpacks the source package" \
+    dpkg-source --no-check --extract "$dsc" "$work/source"
+check "the source package holds debian/ and the CMake project" \
+    test -f "$work/source/debian/rules" -a -f "$work/source/CMakeLists.txt"
+same "the source package holds no build tree" "" \
+    "$(find "$work/source" -maxdepth 1 \( -name 'build*' -o -name 'obj-*' \))"
 
 field() { dpkg-deb --field "$deb" "$1"; }
 echo "dpkg-deb --info:"
@@ -33,15 +50,29 @@ check "Description has a summary and a long text" \
     test "$(dpkg-deb --field "$deb" Description | wc -l)" -gt 2
 
 depends=$(field Depends)
+# The names Depends gives, alternatives included, without versions.
+dependency_names=" $(sed 's/ *([^)]*)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
+# What an installed package provides besides its own name, without versions.
+provided_by() { dpkg-query -W -f='${Provides}' "$1" 2>/dev/null | sed 's/ *([^)]*)//g; s/,/ /g'; }
+# Whether Depends names NAME, or a package that provides it (Debian 13's libqt6core6t64 provides
+# libqt6core6).
+depends_on() {
+    local name=$1 dependency
+    [[ "$dependency_names" == *" $name "* ]] && return 0
+    for dependency in $dependency_names; do
+        [[ " $(provided_by "$dependency") " == *" $name "* ]] && return 0
+    done
+    return 1
+}
 for needed in libqt6core6 libqt6gui6 libqt6widgets6; do
-    check "Depends on $needed of Debian 12" \
-        grep -Eq "(^|, )$needed \(>= 6\.4\.2\)(,|$)" <<<"$depends"
+    check "Depends names $needed or a package that provides it" depends_on "$needed"
 done
-# The X11 platform plugin is libqt6gui6's; the Wayland one comes with qt6-wayland.
-check "Depends on qt6-wayland of Debian 12" \
-    grep -Eq "(^|, )qt6-wayland \(>= 6\.4\.2\)(,|$)" <<<"$depends"
-for needed in fonts-liberation2 fonts-dejavu-core; do
-    check "Depends on $needed" grep -Eq "(^|, )$needed(,| |$)" <<<"$depends"
+check "Depends holds versions from the libraries' symbols (dpkg-shlibdeps)" \
+    grep -Eq 'libqt6core6[a-z0-9]* \(>= 6\.' <<<"$depends"
+# The X11 platform plugin is libqt6gui6's; the Wayland one comes with qt6-wayland, which no
+# program links; the two font families stand in for the window's typefaces.
+for needed in qt6-wayland fonts-liberation2 fonts-dejavu-core; do
+    check "Depends on $needed" depends_on "$needed"
 done
 
 # The package's files: the installation's, under /usr, owned by root, with plain modes.
@@ -59,7 +90,6 @@ same "directories 0755" "" "$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' "$work/conte
 
 # Each shared library the programs load must come from a package that Depends names.
 dpkg-deb --extract "$deb" "$work/extracted"
-dependency_names=" $(sed 's/ *([^)]*)//g; s/,/ /g' <<<"$depends") "
 # The package holding a file; with /usr merged, dpkg may know it with or without /usr.
 package_of() {
     local candidate owner
@@ -76,7 +106,7 @@ for program in velmora velmora-eval; do
         owner=$(package_of "$path")
         if [ -z "$owner" ]; then
             fail "$program: no Debian package holds $library (${path:-not found})"
-        elif [[ "$dependency_names" != *" $owner "* ]]; then
+        elif ! depends_on "$owner"; then
             fail "$program needs $library from $owner, which Depends does not name"
         else
             pass "$program: $library comes from $owner, a dependency"

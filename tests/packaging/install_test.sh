@@ -33,9 +33,28 @@ check "the desktop entry starts an installed program" test -x "$prefix/bin/${exe
 same "the desktop entry names the installed icon" "$app_id" "$(sed -n 's/^Icon=//p' "$desktop")"
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-check "appstreamcli validate --no-net" appstreamcli validate --no-net "$metainfo"
-echo "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo" 2>&1 || true)"
-check "appstreamcli validate-tree --no-net" appstreamcli validate-tree --no-net "$prefix"
+# Every AppStream from 0.16 (Debian 12) on must accept the entry. The project has no web address,
+# and AppStream 1.0 warns of a missing homepage URL: that one warning is accepted, any other
+# error or warning fails.
+appstream_check() {
+    local what=$1 output status=0 others accepted
+    shift
+    output=$(appstreamcli "$@" 2>&1) || status=$?
+    accepted=$(grep -Ec '^W: [^ ]+: url-homepage-missing$' <<<"$output")
+    others=$(grep -E '^[EW]: ' <<<"$output" | grep -Ev '^W: [^ ]+: url-homepage-missing$')
+    if [ -z "$others" ] && { [ "$status" -eq 0 ] || [ "$accepted" -eq 1 ]; }; then
+        pass "$what"
+    else
+        fail "$what: exit status $status"
+        printf '%s\n' "$output"
+    fi
+}
+echo "appstreamcli $(appstreamcli --version 2>&1 | sed 's/^AppStream version: //') validate:"
+appstreamcli validate --no-net --explain "$metainfo" 2>&1 | sed 's/^/    /'
+appstream_check "appstreamcli validate: no error or warning but the missing homepage" \
+    validate --no-net "$metainfo"
+appstream_check "appstreamcli validate-tree: no error or warning but the missing homepage" \
+    validate-tree --no-net "$prefix"
 same "the catalogue entry launches the desktop entry" "$app_id.desktop" \
     "$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")"
 

@@ -1,27 +1,49 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs Velmora as a Debian package and has lintian check it as a distribution would: any error
-# or warning fails; the informational tags that remain are listed.
+# lintian checks the source package and the binary packages that dpkg-buildpackage made, as a
+# distribution would: any error or warning fails; the informational tags that remain are listed.
 set -uo pipefail
 
-cpack=${1:?usage: lintian_test.sh CPACK BUILD-DIR}
-build=${2:?}
+packages=${1:?usage: lintian_test.sh PACKAGE-DIR}
 . "$(dirname "$0")/common.sh"
-command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
+command -v lintian >/dev/null || { fail "lintian is not installed (make test installs it)"; finish; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-check "cpack builds the Debian package" \
-    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out"
-deb=$(find "$work/out" -maxdepth 1 -name '*.deb' | head -n 1)
-[ -n "$deb" ] || { fail "no package was made"; finish; exit 1; }
+changes=$(find "$packages" -maxdepth 1 -name 'velmora_*.changes' | head -n 1)
+check "dpkg-buildpackage left a .changes file" test -n "$changes"
+[ -n "$changes" ] || { finish; exit 1; }
+# The upload names the source package and the binary ones: lintian checks each of them.
+for kind in dsc deb; do
+    check "the upload holds a .$kind file" grep -Eq "^ [0-9a-f]{32} .* velmora_[^ ]*\.$kind$" "$changes"
+done
 
 # Informational and pedantic tags are shown too, so that the list of what remains is complete.
-lintian --display-info --pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err"
-echo "lintian $(lintian --print-version) on $(basename "$deb"):"
+lintian --display-info --pedantic "$changes" >"$work/lintian.log" 2>"$work/lintian.err"
+echo "lintian $(lintian --print-version) on $(basename "$changes") and the files it names:"
 sed 's/^/    /' "$work/lintian.log"
-same "lintian's errors" "" "$(grep '^E: ' "$work/lintian.log" | grep -v '^N: ')"
-same "lintian's warnings" "" "$(grep '^W: ' "$work/lintian.log")"
-echo "informational tags that remain: $(grep -c '^[IP]: ' "$work/lintian.log")"
+same "lintian ran" "" "$(grep -v 'running with root privileges' "$work/lintian.err")"
+
+# AppStream 1.0 (Debian 13) warns that the catalogue entry names no homepage URL, and the
+# project has no web address: lintian's warning that appstreamcli failed is accepted when that
+# is appstreamcli's only finding on the package's files, and is a failure otherwise.
+appstream_tag='W: velmora: appstream-metadata-validation-failed Problems reported by "appstreamcli validate-tree".'
+if grep -qxF "$appstream_tag" "$work/lintian.log"; then
+    deb=$(find "$packages" -maxdepth 1 -name 'velmora_*.deb' | head -n 1)
+    dpkg-deb --extract "$deb" "$work/extracted"
+    findings=$(appstreamcli validate-tree --no-net "$work/extracted" 2>&1 | grep -E '^[EW]: ')
+    same "appstreamcli's findings behind lintian's warning: the missing homepage alone" \
+        "url-homepage-missing" "$(sed 's/^[EW]: [^ ]*: //' <<<"$findings")"
+    grep -vxF "$appstream_tag" "$work/lintian.log" >"$work/lintian.rest"
+    mv "$work/lintian.rest" "$work/lintian.log"
+fi
+for kind in source binary; do
+    if [ $kind == source ]; then pattern=' velmora source: '; else pattern=' velmora: '; fi
+    same "lintian's errors ($kind)" "" "$(grep '^E: ' "$work/lintian.log" | grep -F "$pattern")"
+    same "lintian's warnings ($kind)" "" "$(grep '^W: ' "$work/lintian.log" | grep -F "$pattern")"
+done
+same "lintian's errors and warnings on any file of the upload" "" \
+    "$(grep -E '^[EW]: ' "$work/lintian.log")"
+echo "informational and pedantic tags that remain: $(grep -c '^[IP]: ' "$work/lintian.log")"
 finish

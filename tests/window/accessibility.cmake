@@ -9,5 +9,6 @@ foreach(language IN ITEMS en uk)
     add_test(NAME accessibility.atspi_${language}
              COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
                      ${CMAKE_CURRENT_LIST_DIR}/atspi_test.py $<TARGET_FILE:velmora> ${language})
-    set_tests_properties(accessibility.atspi_${language} PROPERTIES TIMEOUT 120)
+    set_tests_properties(accessibility.atspi_${language} PROPERTIES
+        TIMEOUT 120 LABELS needs-display)
 endforeach()

@@ -8,4 +8,4 @@ endforeach()
 add_test(NAME accessibility.atspi_input_line
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
                  ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
-set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120)
+set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120 LABELS needs-display)

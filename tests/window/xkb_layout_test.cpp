@@ -129,5 +129,81 @@ TEST(XkbLayoutTest, GroupFoundFromTheSymbolAKeyGave) {
     EXPECT_EQ(layout.GroupGiving(61, XKB_KEY_question, 0), 0u) << "no group gives it";
 }
 
+// A keymap made on the fly, as a virtual keyboard sends it: each symbol typed gets a key code of
+// its own from the first one up, under key names of its own.
+const XkbLayout &VirtualKeyboardLayout() {
+    static const std::unique_ptr<XkbLayout> layout = [] {
+        const char *text = R"(xkb_keymap {
+            xkb_keycodes "virtual" { minimum = 8; maximum = 16;
+                <K1> = 9; <K2> = 10; <K3> = 11; <K4> = 12; <K5> = 13; <K6> = 14; <K7> = 15; };
+            xkb_types "virtual" { include "complete" };
+            xkb_compatibility "virtual" { include "complete" };
+            xkb_symbols "virtual" {
+                key <K1> {[ 1 ]}; key <K2> {[ plus ]}; key <K3> {[ 2 ]}; key <K4> {[ x ]};
+                key <K5> {[ asterisk ]}; key <K6> {[ Return ]}; key <K7> {[ slash ]}; };
+        };)";
+        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+        xkb_keymap *keymap = xkb_keymap_new_from_string(
+            context, text, XKB_KEYMAP_FORMAT_TEXT_V1, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        EXPECT_NE(keymap, nullptr);
+        auto built = std::make_unique<XkbLayout>(keymap);
+        xkb_keymap_unref(keymap);
+        xkb_context_unref(context);
+        return built;
+    }();
+    return *layout;
+}
+
+struct ReadRow {
+    const XkbLayout &(*layout)();
+    std::uint32_t keycode;
+    std::uint32_t keysym;
+    bool shiftHeld;
+    Vk expected;
+    bool shiftRead;
+    const char *why;
+};
+
+const XkbLayout &Us() {
+    return LayoutNamed("us");
+}
+const XkbLayout &Fr() {
+    return LayoutNamed("fr");
+}
+
+// clang-format off
+const ReadRow ReadRows[] = {
+    {VirtualKeyboardLayout, 9, XKB_KEY_1, false, Vk::Digit1, false, "\"1\" at the place of Esc"},
+    {VirtualKeyboardLayout, 10, XKB_KEY_plus, false, Vk::Equal, true, "\"+\" at the place of 1 is Shift+="},
+    {VirtualKeyboardLayout, 11, XKB_KEY_2, false, Vk::Digit2, false, "\"2\" at its own place"},
+    {VirtualKeyboardLayout, 12, XKB_KEY_x, false, Vk::X, false, "a letter at the place of 3"},
+    {VirtualKeyboardLayout, 13, XKB_KEY_asterisk, false, Vk::NumMultiply, false, "\"*\" multiplies"},
+    {VirtualKeyboardLayout, 14, XKB_KEY_Return, false, Vk::Enter, false, "Enter at the place of 5"},
+    {VirtualKeyboardLayout, 15, XKB_KEY_slash, false, Vk::NumDivide, false, "\"/\" divides"},
+    // Another keymap's key where the layout held has a physical key that gives something else.
+    {Us, 10, XKB_KEY_plus, false, Vk::Equal, true, "US 1 place, \"+\" from elsewhere"},
+    {Us, 9, XKB_KEY_7, false, Vk::Digit7, false, "US Esc place, \"7\" from elsewhere"},
+    // Physical keys read by their places, as before.
+    {Us, 10, XKB_KEY_exclam, true, Vk::Digit1, true, "Shift+1 on US"},
+    {Us, 17, XKB_KEY_asterisk, true, Vk::Digit8, true, "Shift+8 is the 8 key, not \"*\""},
+    {Us, 61, XKB_KEY_slash, false, Vk::Slash, false, "the main \"/\" key does not divide"},
+    {Fr, 20, XKB_KEY_parenright, false, Vk::None, false, "AZERTY's \")\" key does nothing"},
+    {Fr, 15, XKB_KEY_minus, false, Vk::Digit6, false, "AZERTY's \"-6\" key is a 6"},
+};
+// clang-format on
+
+TEST(XkbLayoutTest, KeysOfKeymapsWithoutPhysicalPlacesReadBySymbol) {
+    for (const ReadRow &row : ReadRows) {
+        ShiftState held;
+        held.shiftHeld = row.shiftHeld;
+        const XkbLayout &layout = row.layout();
+        const TranslatedKey key = layout.Read(row.keycode, row.keysym,
+            layout.GroupGiving(row.keycode, row.keysym, row.shiftHeld ? Shift : 0),
+            row.shiftHeld ? Shift : 0, held);
+        EXPECT_EQ(key.code, KeyCode(row.expected)) << row.why;
+        EXPECT_EQ(key.shift.shiftHeld, row.shiftRead) << row.why;
+    }
+}
+
 } // namespace
 } // namespace calc
