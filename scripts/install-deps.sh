@@ -16,15 +16,16 @@ run_packages=(
 
 # The tests, benchmarks, fuzzing and packaging, besides the above.
 test_packages=(
-    clang libclang-rt-14-dev clang-format
+    clang libclang-rt-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils xclip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     # The keyboard layout test: an X server whose layout switches, and the Wayland clipboard.
     tigervnc-standalone-server x11-xkb-utils xkb-data wl-clipboard
     desktop-file-utils librsvg2-bin appstream man-db
-    # The package test: dpkg-buildpackage over debian/, then lintian.
-    dpkg-dev debhelper
+    # The package test: dpkg-buildpackage over debian/ (its build-dependency check asks for
+    # build-essential), then lintian.
+    build-essential dpkg-dev debhelper
     git
     # The Wayland, dark-theme and package tests; the GTK platform theme loads only where a test
     # asks for it.

@@ -29,8 +29,10 @@ cleanup() {
 trap cleanup EXIT
 
 . "$(dirname "$0")/x-display.sh"
-start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -nolisten tcp -geometry 1024x768 ||
-    exit 1
+# No VNC port, but a Unix socket in the test's folder: newer TigerVNC servers refuse to start with
+# no listener at all.
+start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -rfbunixpath "$work/vnc.socket" \
+    -nolisten tcp -geometry 1024x768 || exit 1
 pids+=("$x_server_pid")
 
 setxkbmap -layout us

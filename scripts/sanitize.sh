@@ -23,7 +23,10 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 
 # The packaging tests are left to the normal build: they check the package's metadata, and a
 # sanitized program needs the sanitizers' libraries besides.
-(cd "$build" && ctest --output-on-failure -j "$jobs" -E '^packaging\.')
+# Their allocations are unwound fully there: the libraries of the system are built without frame
+# pointers, so the fast unwinder's stacks stop at the first frame inside them, short of the frame
+# that a suppression names.
+(cd "$build" && ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 ctest --output-on-failure -j "$jobs" -E '^packaging\.')
 
 echo "== leak check: velmora-drive over $leakActions random actions"
 script=$build/leak-check.drive

@@ -7,9 +7,12 @@
 #include <QTextStream>
 #include <QWindow>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +27,8 @@ namespace {
 
 using calc::TForm1;
 
-std::string JsonString(const QString &text) {
-    std::string out = "\"";
-    for (const char c : text.toStdString()) {
+void AppendEscaped(std::string &out, const QByteArray &utf8) {
+    for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '"': out += "\\\""; break;
@@ -44,7 +46,30 @@ std::string JsonString(const QString &text) {
             }
         }
     }
+}
+
+std::string JsonString(const QString &text) {
+    std::string out = "\"";
+    AppendEscaped(out, text.toUtf8());
     return out + "\"";
+}
+
+// A JSON string of a single-byte text, written piece by piece: a line of any length costs the
+// driver no copy of it, so that its state can be told even when memory is short.
+struct JsonSingleByte {
+    const std::string &text;
+};
+
+std::ostream &operator<<(std::ostream &stream, const JsonSingleByte &json) {
+    constexpr std::size_t Piece = 4096;
+    stream << '"';
+    std::string out;
+    for (std::size_t at = 0; at < json.text.size(); at += Piece) {
+        out.clear();
+        AppendEscaped(out, calc::FromSingleByte(json.text.substr(at, Piece)).toUtf8());
+        stream << out;
+    }
+    return stream << '"';
 }
 
 const char *Bool(bool value) {
@@ -114,6 +139,8 @@ public:
     }
 
     static QString separator;
+    // A screenshot that could not be written: the run ends with a failure.
+    bool screenshotFailed = false;
 
 private:
     bool Open() const { return form.isVisible(); }
@@ -187,8 +214,10 @@ private:
     }
 
     void Screenshot(const QString &file) {
-        if (!form.grab().save(file, "PNG"))
+        if (!form.grab().save(file, "PNG")) {
             std::cerr << "velmora-drive: cannot write " << file.toStdString() << "\n";
+            screenshotFailed = true;
+        }
     }
 
     void State() {
@@ -201,12 +230,12 @@ private:
         const char *focusName = focus == form.Edit1 ? "\"Edit1\""
             : focus == form.Edit2                   ? "\"Edit2\""
                                                     : "null";
-        std::cout << "{\"input\": " << JsonString(form.Edit1->text())
+        std::cout << "{\"input\": " << JsonSingleByte{form.Edit1->Bytes()}
                   << ", \"caret\": " << line.Caret() << ", \"sel\": " << line.SelectionLength()
                   << ", \"result\": " << JsonString(form.Edit2->text())
                   << ", \"hex\": " << Bool(line.KeysAvailable(calc::KeyGroup::HexLetters))
                   << ", \"upper\": " << Bool(line.KeysAvailable(calc::KeyGroup::UpperDigits))
-                  << ", \"clip\": " << JsonString(calc::FromSingleByte(calc::ClipText))
+                  << ", \"clip\": " << JsonSingleByte{calc::ClipText}
                   << ", \"focus\": " << focusName << ", \"open\": true}\n"
                   << std::flush;
     }
@@ -250,12 +279,18 @@ private:
 
 QString Driver::separator;
 
+int CannotWrite(int error) {
+    std::cerr << "velmora-drive: cannot write standard output: "
+              << std::strerror(error != 0 ? error : EIO) << "\n";
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    calc::Application application(argc, argv);
     calc::PrepareApplication();
 
     QFile script;
@@ -296,11 +331,26 @@ int main(int argc, char *argv[]) {
             bytes.chop(1);
         if (bytes.isEmpty() || bytes.startsWith('#'))
             continue;
-        if (!driver.Run(QString::fromUtf8(bytes))) {
+        errno = 0;
+        bool known = false;
+        try {
+            known = driver.Run(QString::fromUtf8(bytes));
+        } catch (const std::bad_alloc &) {
+            // The window's own shortages are the window's to show; this is the driver's.
+            std::cerr << "velmora-drive: line " << lineNumber << ": out of memory\n";
+            return 1;
+        }
+        if (!known) {
             std::cerr << "velmora-drive: line " << lineNumber
                       << ": not an action: " << bytes.toStdString() << "\n";
             return 2;
         }
+        // Nobody reads what would follow a lost line of output.
+        if (!std::cout)
+            return CannotWrite(errno);
     }
-    return 0;
+    errno = 0;
+    if (!std::cout.flush())
+        return CannotWrite(errno);
+    return driver.screenshotFailed ? 1 : 0;
 }

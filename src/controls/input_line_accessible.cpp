@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "controls/accessible_text_guard.h"
 #include "controls/input_line.h"
 #include "regional/single_byte.h"
 
@@ -15,7 +16,9 @@ namespace calc {
 
 namespace {
 
-class InputLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class InputLineAccessible final : public QAccessibleWidget,
+                                  public QAccessibleTextInterface,
+                                  public GuardedText {
 public:
     explicit InputLineAccessible(InputLine *line)
         : QAccessibleWidget(line, QAccessible::EditableText) { }
@@ -37,6 +40,11 @@ public:
         state.readOnly = true;
         state.selectableText = true;
         return state;
+    }
+
+    int GuardedLength() const override { return Line().Length(); }
+    std::pair<int, int> GuardedVisibleRange() const override {
+        return {Line().FirstVisible(), Line().VisibleEnd()};
     }
 
     void selection(int index, int *start, int *end) const override {

@@ -3,7 +3,10 @@
 #include "evaluator/evaluator.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstddef>
 #include <limits>
@@ -94,26 +97,45 @@ std::uintptr_t StackPointer() {
 // it starts at, which a default stack of 8 MB holds.
 constexpr std::uintptr_t FallbackStackBytes = 6656 * 1024;
 
-// The lowest address of the calling thread's stack. It is read once per thread: for the main
-// thread the C library looks it up in the process's memory map and the stack limit.
-std::uintptr_t ThreadStackLowEnd() {
-    thread_local const std::uintptr_t lowEnd = [] {
-        std::uintptr_t low = 0;
+struct ThreadStack {
+    std::uintptr_t lowEnd = 0;
+    // What the thread's stack holds in all, the same in every run of the same program: for the
+    // main thread the stack limit, not the part of it that the C library reports, which moves
+    // with the random placement of the stack.
+    std::uintptr_t size = 0;
+    // The main thread's stack begins at a random place; a thread's own stack does not.
+    bool randomlyPlaced = false;
+};
+
+// The calling thread's stack, read once per thread: for the main thread the C library looks it
+// up in the process's memory map and the stack limit.
+const ThreadStack &CurrentThreadStack() {
+    thread_local const ThreadStack stack = [] {
+        ThreadStack found;
         pthread_attr_t attributes;
         if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
             void *address = nullptr;
             std::size_t size = 0;
-            if (pthread_attr_getstack(&attributes, &address, &size) == 0)
-                low = reinterpret_cast<std::uintptr_t>(address);
+            if (pthread_attr_getstack(&attributes, &address, &size) == 0) {
+                found.lowEnd = reinterpret_cast<std::uintptr_t>(address);
+                found.size = size;
+            }
             pthread_attr_destroy(&attributes);
         }
-        if (low == 0) {
+        rlimit limit{};
+        found.randomlyPlaced = getpid() == gettid();
+        if (found.lowEnd != 0 && found.randomlyPlaced && getrlimit(RLIMIT_STACK, &limit) == 0)
+            found.size = limit.rlim_cur == RLIM_INFINITY
+                ? std::numeric_limits<std::uintptr_t>::max()
+                : static_cast<std::uintptr_t>(limit.rlim_cur);
+        if (found.lowEnd == 0) {
             const std::uintptr_t pointer = StackPointer();
-            low = pointer > FallbackStackBytes ? pointer - FallbackStackBytes : 0;
+            found.lowEnd = pointer > FallbackStackBytes ? pointer - FallbackStackBytes : 0;
+            found.size = FallbackStackBytes;
         }
-        return low;
+        return found;
     }();
-    return lowEnd;
+    return stack;
 }
 
 // One more nested factor or exponent for the lifetime of the object.
@@ -273,7 +295,17 @@ EvaluatorState &TheEvaluatorState() {
 
 void StartNesting() {
     state.nestingDepth = 0;
-    state.stackLimit = ThreadStackLowEnd() + StackReserveBytes;
+    // On the main thread the evaluation may go as far below where it starts as the stack's size
+    // allows, less room for the frames above it and for unwinding: a bound that does not move
+    // with where the stack happens to begin, so that a line gives the same outcome in every run.
+    // The end of the stack itself, less the reserve, bounds it on other threads, whose stacks
+    // lie where they were made, and wherever the frames above take more.
+    const ThreadStack &stack = CurrentThreadStack();
+    const std::uintptr_t start = StackPointer();
+    const std::uintptr_t budget
+        = stack.size > StackOverheadBytes ? stack.size - StackOverheadBytes : 0;
+    const std::uintptr_t byBudget = stack.randomlyPlaced && start > budget ? start - budget : 0;
+    state.stackLimit = std::max(stack.lowEnd + StackReserveBytes, byBudget);
 }
 
 // sum = product { ("+" | "-") product }

@@ -59,6 +59,10 @@ inline constexpr std::int32_t MaxNestingDepth = 10100;
 // also stops where less than this much of the thread's stack is left, room for unwinding the
 // failure and for the deepest level's own calls.
 inline constexpr std::uintptr_t StackReserveBytes = 128 * 1024;
+// Of the whole stack, this much is left to the frames above the evaluation (the program's
+// environment and its callers) and to the reserve; the evaluation takes at most the rest, below
+// where it starts.
+inline constexpr std::uintptr_t StackOverheadBytes = 2 * StackReserveBytes;
 
 // Starts the nesting bounds of an evaluation: depth 0, and the lowest stack address the
 // evaluation may reach, from the stack of the calling thread.

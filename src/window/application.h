@@ -2,7 +2,10 @@
 // What the program and the driver do alike before the window is built.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
+
+#include <string>
 
 namespace calc {
 
@@ -10,11 +13,27 @@ namespace calc {
 // is reachable (Xwayland included) the window opens at its own place and keys arrive by their
 // X key codes; a session with only a Wayland compositor runs natively on it. A platform that
 // the environment names is kept.
-void ChoosePlatform();
+// Returns what keeps the window from any display, for one line of standard error: neither
+// DISPLAY nor WAYLAND_DISPLAY set, or the display they name cannot be reached; empty when the
+// window can open.
+std::string ChoosePlatform();
+
+// The program's application object: an exception that escapes a command or an event handler,
+// a shortage of memory included, is shown in a message box with its message, and the event loop
+// goes on with the window and what it holds.
+class Application final : public QApplication {
+public:
+    Application(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void ShowFailure(const char *message);
+};
 
 // A numeric C locale for the C library: the application object sets it from the environment,
 // which would put commas into numbers written by the C library. Then the user's language and
-// the accessible interfaces of the window's own kinds of control.
+// the accessible interfaces of the window's own kinds of control, and one warning on standard
+// error for each design face that the system lacks.
 void PrepareApplication();
 
 enum class Typeface;

@@ -2,12 +2,18 @@
 // Velmora: the application object, the one window, the event loop until the window closes.
 #include <QApplication>
 
+#include <cstdio>
+#include <string>
+
 #include "window/application.h"
 #include "window/calc.h"
 
 int main(int argc, char *argv[]) {
-    calc::ChoosePlatform();
-    QApplication application(argc, argv);
+    if (const std::string problem = calc::ChoosePlatform(); !problem.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", problem.c_str());
+        return 1;
+    }
+    calc::Application application(argc, argv);
     calc::PrepareApplication();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     calc::TForm1 window;

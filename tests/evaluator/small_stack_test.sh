@@ -20,6 +20,20 @@ for stack_kilobytes in 3000 1000; do
     fi
 done
 
+# Below the stack that one line needs, the outcome is the same in every run: never the value one
+# time and the message the next, as the stack's random placement would have it.
+for stack_kilobytes in 136 200 256 260 300; do
+    outcomes=$(for _ in $(seq 24); do
+        { (ulimit -s "$stack_kilobytes" && printf '1+1\n((((1))))\n' | LC_ALL=C "$eval_tool") \
+            || echo crash; } | paste -sd '|'
+    done | sort | uniq -c)
+    if [ "$(printf '%s\n' "$outcomes" | wc -l)" -ne 1 ] || printf '%s' "$outcomes" | grep -q crash; then
+        echo "FAIL: ulimit -s $stack_kilobytes: outcomes vary between runs:"
+        printf '%s\n' "$outcomes"
+        failures=$((failures + 1))
+    fi
+done
+
 if [ "$failures" -ne 0 ]; then
     exit 1
 fi

@@ -40,8 +40,9 @@ appstream_check() {
     local what=$1 output status=0 others accepted
     shift
     output=$(appstreamcli "$@" 2>&1) || status=$?
-    accepted=$(grep -Ec '^W: [^ ]+: url-homepage-missing$' <<<"$output")
-    others=$(grep -E '^[EW]: ' <<<"$output" | grep -Ev '^W: [^ ]+: url-homepage-missing$')
+    # validate-tree indents its findings under the file's name.
+    accepted=$(grep -Ec '^[[:space:]]*W: [^ ]+: url-homepage-missing$' <<<"$output")
+    others=$(grep -E '^[[:space:]]*[EW]: ' <<<"$output" | grep -Ev '^[[:space:]]*W: [^ ]+: url-homepage-missing$')
     if [ -z "$others" ] && { [ "$status" -eq 0 ] || [ "$accepted" -eq 1 ]; }; then
         pass "$what"
     else

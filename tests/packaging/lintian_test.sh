@@ -32,9 +32,10 @@ appstream_tag='W: velmora: appstream-metadata-validation-failed Problems reporte
 if grep -qxF "$appstream_tag" "$work/lintian.log"; then
     deb=$(find "$packages" -maxdepth 1 -name 'velmora_*.deb' | head -n 1)
     dpkg-deb --extract "$deb" "$work/extracted"
-    findings=$(appstreamcli validate-tree --no-net "$work/extracted" 2>&1 | grep -E '^[EW]: ')
+    # validate-tree indents its findings under the file's name.
+    findings=$(appstreamcli validate-tree --no-net "$work/extracted" 2>&1 | grep -E '^[[:space:]]*[EW]: ')
     same "appstreamcli's findings behind lintian's warning: the missing homepage alone" \
-        "url-homepage-missing" "$(sed 's/^[EW]: [^ ]*: //' <<<"$findings")"
+        "url-homepage-missing" "$(sed 's/^[[:space:]]*[EW]: [^ ]*: //' <<<"$findings")"
     grep -vxF "$appstream_tag" "$work/lintian.log" >"$work/lintian.rest"
     mv "$work/lintian.rest" "$work/lintian.log"
 fi

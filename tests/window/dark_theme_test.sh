@@ -9,9 +9,10 @@ set -uo pipefail
 
 drive=${1:?usage: dark_theme_test.sh VELMORA-DRIVE THEME-PROBE}
 probe=${2:?}
-skip=77
+# What the test needs is installed by `make test`: without it the test cannot check anything and
+# fails.
 for tool in Xvfb; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $skip; }
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -28,6 +29,10 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
+# GTK's own accessibility bridge stays out: the window is accessible through Qt's, and GTK's,
+# loaded with the GTK platform theme, wants a session bus that this display has not got (without
+# one it leaks two strings at exit, which fails the sanitized run).
+export NO_AT_BRIDGE=1
 
 passes=0
 failures=0
@@ -94,11 +99,16 @@ compare_theme() { # LABEL ENV...
 
 # The GTK theme must really be dark here, or the comparison would show nothing.
 gtk=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
-gtk_palette=$(env "${gtk[@]}" "$probe" --palette 2>/dev/null)
+if ! gtk_palette=$(env "${gtk[@]}" "$probe" --palette 2>"$work/probe.err"); then
+    cat "$work/probe.err"
+    echo "FAILED: the theme probe failed under the GTK platform theme"
+    exit 1
+fi
 echo "GTK platform theme with Adwaita:dark gives the application: $gtk_palette"
 if [[ "$gtk_palette" == *"base #ffffff"* || -z "$gtk_palette" ]]; then
-    echo "SKIP: the GTK platform theme (qt6-gtk-platformtheme) is not installed"
-    exit $skip
+    cat "$work/probe.err"
+    echo "FAILED: the GTK platform theme gives no dark palette (is qt6-gtk-platformtheme installed?)"
+    exit 1
 fi
 compare_theme "GTK theme Adwaita:dark" "${gtk[@]}"
 

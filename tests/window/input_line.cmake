@@ -9,3 +9,9 @@ add_test(NAME accessibility.atspi_input_line
          COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
                  ${CMAKE_CURRENT_LIST_DIR}/input_line_atspi_test.py $<TARGET_FILE:velmora>)
 set_tests_properties(accessibility.atspi_input_line PROPERTIES TIMEOUT 120 LABELS needs-display)
+
+# Hostile calls on both lines' texts through the accessibility bus, in one window session.
+add_test(NAME accessibility.atspi_hostile_calls
+         COMMAND ${PROJECT_SOURCE_DIR}/scripts/desktop-session.sh
+                 ${CMAKE_CURRENT_LIST_DIR}/hostile_atspi_test.py $<TARGET_FILE:velmora>)
+set_tests_properties(accessibility.atspi_hostile_calls PROPERTIES TIMEOUT 300 LABELS needs-display)

@@ -22,12 +22,15 @@ constexpr std::uint32_t Shift = 0x1;
 constexpr std::uint32_t Ctrl = 0x4;
 constexpr std::uint32_t NumLock = 0x10; // Mod2 in every keymap that xkeyboard-config builds
 
-const XkbLayout &LayoutNamed(const std::string &layouts) {
+// Takes the names as a plain pointer: with a string parameter, a caller's temporary string would
+// make compilers warn that the returned reference may dangle, which it never does (the layouts
+// live to the end of the program).
+const XkbLayout &LayoutNamed(const char *layouts) {
     static std::map<std::string, std::unique_ptr<XkbLayout>> built;
     auto &layout = built[layouts];
     if (!layout) {
         xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
-        const xkb_rule_names names{"evdev", "pc105", layouts.c_str(), "", ""};
+        const xkb_rule_names names{"evdev", "pc105", layouts, "", ""};
         xkb_keymap *keymap
             = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
         EXPECT_NE(keymap, nullptr) << layouts;

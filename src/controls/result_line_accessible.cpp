@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The result line's accessible interface, in place of the line edit's own: that one loops
+// without end for a word at offset -1, and inserts texts of any length a caller names.
+#include "controls/result_line_accessible.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/accessible_text_guard.h"
+#include "controls/result_line.h"
+
+namespace calc {
+
+namespace {
+
+// A word is looked for this far around an offset at most, so that a word query costs the same
+// on a line of any length.
+constexpr int WordReach = 256;
+
+class ResultLineAccessible final : public QAccessibleWidget,
+                                   public QAccessibleTextInterface,
+                                   public QAccessibleEditableTextInterface,
+                                   public GuardedText {
+public:
+    explicit ResultLineAccessible(ResultLine *line)
+        : QAccessibleWidget(line, QAccessible::EditableText) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return Line().text();
+        return QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString &text) override {
+        if (kind == QAccessible::Value)
+            replaceText(0, Length(), text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Line().isReadOnly();
+        state.readOnly = Line().isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // GuardedText
+    int GuardedLength() const override { return Length(); }
+    std::pair<int, int> GuardedVisibleRange() const override { return Line().VisibleRange(); }
+
+    // QAccessibleTextInterface
+    void selection(int index, int *start, int *end) const override {
+        *start = *end = 0;
+        if (index == 0 && Line().hasSelectedText()) {
+            *start = Line().selectionStart();
+            *end = *start + Line().selectionLength();
+        }
+    }
+    int selectionCount() const override { return Line().hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            Line().deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index != 0)
+            return;
+        start = Clamp(start);
+        end = Clamp(end);
+        Line().setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Line().cursorPosition(); }
+    void setCursorPosition(int position) override { Line().setCursorPosition(Clamp(position)); }
+
+    QString text(int start, int end) const override {
+        start = Clamp(start);
+        end = std::clamp(end, start, Length());
+        return Line().text().mid(start, end - start);
+    }
+    int characterCount() const override { return Length(); }
+
+    QString textAtOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        const auto [from, to] = Around(offset, boundary);
+        return Piece(from, to, start, end);
+    }
+    QString textBeforeOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        const int here = Around(offset, boundary).first;
+        if (here <= 0 || !Local(boundary))
+            return Piece(0, 0, start, end);
+        const auto [from, to] = Around(here - 1, boundary);
+        return Piece(from, to, start, end);
+    }
+    QString textAfterOffset(
+        int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
+        const int next = Around(offset, boundary).second;
+        if (next >= Length() || !Local(boundary))
+            return Piece(Length(), Length(), start, end);
+        const auto [from, to] = Around(next, boundary);
+        return Piece(from, to, start, end);
+    }
+
+    QRect characterRect(int offset) const override {
+        const QRect local = Line().CharacterBox(offset);
+        if (local.isEmpty())
+            return {};
+        return QRect(Line().mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        const QPoint local = Line().mapFromGlobal(point);
+        if (!Line().rect().contains(local))
+            return -1;
+        return Line().cursorPositionAt(local);
+    }
+    void scrollToSubstring(int start, int end) override {
+        Line().setCursorPosition(Clamp(end));
+        Line().setCursorPosition(Clamp(start));
+    }
+    QString attributes(int, int *start, int *end) const override {
+        *start = 0;
+        *end = Length();
+        return {};
+    }
+
+    // QAccessibleEditableTextInterface: edits within the text, as the user's would be, with
+    // their undo.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override {
+        if (Line().isReadOnly())
+            return;
+        Line().setCursorPosition(Clamp(offset));
+        Line().insert(text);
+    }
+    void replaceText(int start, int end, const QString &text) override {
+        if (Line().isReadOnly())
+            return;
+        start = Clamp(start);
+        end = Clamp(end);
+        if (end < start)
+            std::swap(start, end);
+        if (start == end && text.isEmpty())
+            return;
+        Line().setSelection(start, end - start);
+        Line().insert(text);
+    }
+
+private:
+    ResultLine &Line() const { return *static_cast<ResultLine *>(widget()); }
+    int Length() const { return int(Line().text().size()); }
+    int Clamp(int offset) const { return std::clamp(offset, 0, Length()); }
+
+    static bool Local(QAccessible::TextBoundaryType boundary) {
+        return boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
+    }
+
+    static bool InWord(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+    std::pair<int, int> Around(int offset, QAccessible::TextBoundaryType boundary) const {
+        const int length = Length();
+        offset = std::clamp(offset, 0, length);
+        if (boundary == QAccessible::CharBoundary)
+            return {offset, std::min(offset + 1, length)};
+        if (boundary != QAccessible::WordBoundary)
+            return {0, length};
+        const QString text = Line().text();
+        if (offset == length || !InWord(text.at(offset)))
+            return {offset, std::min(offset + 1, length)};
+        int from = offset;
+        while (from > 0 && offset - from < WordReach && InWord(text.at(from - 1)))
+            --from;
+        int to = offset + 1;
+        while (to < length && to - offset < WordReach && InWord(text.at(to)))
+            ++to;
+        return {from, to};
+    }
+
+    QString Piece(int from, int to, int *start, int *end) const {
+        *start = from;
+        *end = to;
+        return text(from, to);
+    }
+};
+
+QAccessibleInterface *ResultLineInterface(const QString &, QObject *object) {
+    if (auto *line = qobject_cast<ResultLine *>(object))
+        return new ResultLineAccessible(line);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallResultLineAccessibility() {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(ResultLineInterface);
+        return true;
+    }();
+}
+
+} // namespace calc
