@@ -47,8 +47,12 @@ if [ $platform == wayland ]; then
     # panel launcher, whose terminal then takes every key. The pointer waits outside the window,
     # at the bottom right of the screen, and enters it with the first move.
     xdotool mousemove 1023 767
+    # No fading in at the start: weston 16 crashes on the first click after its fade-in (in
+    # weston_surface_is_desktop_surface, from the shell's click-to-activate binding; the fade's
+    # surface, covering the screen, is the one surface that is gone by then).
+    printf '[shell]\nstartup-animation=none\n' >"$work/weston.ini"
     weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
-        --height=600 >"$work/weston.log" 2>&1 &
+        --height=600 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
