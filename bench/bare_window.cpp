@@ -38,7 +38,7 @@ int main(int argc, char *argv[]) {
     window.setFont(PixelFont(calc::Typeface::SansSerif, calc::WindowFontPixels));
     for (const calc::ControlRow &row : calc::Controls) {
         QWidget *control = nullptr;
-        if (row.kind == calc::ControlKind::Edit) {
+        if (calc::IsLine(row.kind)) {
             control = new QLineEdit(&window);
         } else {
             auto *button = new QToolButton(&window);

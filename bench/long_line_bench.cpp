@@ -259,7 +259,8 @@ bool RegisterSweeps() {
     for (const calc::ControlRow &row : calc::Controls) {
         if (row.kind != calc::ControlKind::Button)
             continue;
-        const Action action = row.name == "Enter" ? Equals() : Command(row.tag);
+        const Action action
+            = row.handler == calc::Handler::Evaluate ? Equals() : Command(calc::TagOf(row.tag));
         for (const int selection : {0, 5}) {
             Action selected = action;
             selected.selection = selection;

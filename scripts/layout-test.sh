@@ -47,8 +47,12 @@ if [ $platform == wayland ]; then
     # panel launcher, whose terminal then takes every key. The pointer waits outside the window,
     # at the bottom right of the screen, and enters it with the first move.
     xdotool mousemove 1023 767
+    # No fading in at the start: weston 16 crashes on the first click after its fade-in (in
+    # weston_surface_is_desktop_surface, from the shell's click-to-activate binding; the fade's
+    # surface, covering the screen, is the one surface that is gone by then).
+    printf '[shell]\nstartup-animation=none\n' >"$work/weston.ini"
     weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
-        --height=600 >"$work/weston.log" 2>&1 &
+        --height=600 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
@@ -112,8 +116,17 @@ input_line() {
     clear_clipboard
     edit1
     xdotool key End shift+Home ctrl+54
-    sleep 0.2
-    clipboard
+    copied
+}
+# What the clipboard holds once the program has taken the copy: a slow program (the sanitized
+# build) may take it after the first look, so the marker is looked past for up to two seconds.
+copied() {
+    local text tries=10
+    while sleep 0.2; do
+        text=$(clipboard)
+        [ "$text" != "(nothing copied)" ] || [ $((--tries)) -eq 0 ] && break
+    done
+    printf '%s' "$text"
 }
 clear_clipboard() {
     if [ $platform == xcb ]; then
@@ -216,8 +229,7 @@ type_keys edit1 36
 clear_clipboard
 edit2
 xdotool key ctrl+38 ctrl+54
-sleep 0.2
-check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(clipboard)"
+check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(copied)"
 
 echo "$platform: $passes passed, $failures failed"
 [ "$failures" -eq 0 ] && [ "$passes" -gt 0 ]

@@ -53,9 +53,11 @@ export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_QPA_PLATFORM WAYLAND_DISPLAY
 socket=velmora-test
-# No screen blanking during the test, and no panel, whose launcher would start a terminal that
-# takes the keys; --debug lets weston-debug read the scene graph.
-printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\n' >"$work/weston.ini"
+# No screen blanking during the test, no panel, whose launcher would start a terminal that takes
+# the keys, and no fading in at the start (weston 16 crashes on the first click after its
+# fade-in); --debug lets weston-debug read the scene graph.
+printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\nstartup-animation=none\n' \
+    >"$work/weston.ini"
 # Weston's X11 backend follows the X pointer by its motion from where it last saw it enter its
 # window, (0,0) at first: with the pointer inside the window from the start, every click would
 # land elsewhere than aimed. The pointer waits outside the window, at the bottom right of the

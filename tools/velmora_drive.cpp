@@ -15,6 +15,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keys/us_keyboard.h"
@@ -82,6 +83,10 @@ std::string ColourText(const QColor &colour) {
     return text;
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 std::optional<int> ParsePosition(const QString &word) {
     if (word.isEmpty())
         return std::nullopt;
@@ -111,7 +116,8 @@ public:
         if (action == QLatin1String("layout") && words.isEmpty())
             return Act([&] { Layout(); });
         if (action == QLatin1String("click") && words.size() == 1) {
-            calc::SpeedButton *button = form.ButtonByName(words[0]);
+            const calc::ControlRow *row = Find(words[0]);
+            calc::SpeedButton *button = row && row->button ? form.*row->button : nullptr;
             return button && Act([&] { Click(*button); });
         }
         if (action == QLatin1String("key") && words.size() == 1)
@@ -126,9 +132,8 @@ public:
             return anchor && active && Act([&] { Select(*anchor, *active); });
         }
         if (action == QLatin1String("focus") && words.size() == 1) {
-            QWidget *edit = words[0] == QLatin1String("Edit1") ? static_cast<QWidget *>(form.Edit1)
-                : words[0] == QLatin1String("Edit2")           ? form.Edit2
-                                                               : nullptr;
+            const calc::ControlRow *row = Find(words[0]);
+            QWidget *edit = row && calc::IsLine(row->kind) ? form.Control(*row) : nullptr;
             return edit && Act([&] { edit->setFocus(Qt::MouseFocusReason); });
         }
         if (action == QLatin1String("separator") && rest.size() >= 1)
@@ -144,6 +149,11 @@ public:
 
 private:
     bool Open() const { return form.isVisible(); }
+
+    static const calc::ControlRow *Find(const QString &name) {
+        const QByteArray utf8 = name.toUtf8();
+        return calc::FindControl(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    }
 
     // Every action but `state` is skipped once the window has closed.
     template<class Action> bool Act(Action action) {
@@ -249,19 +259,16 @@ private:
                   << ", \"clientHeight\": " << form.height()
                   << ", \"resizable\": " << Bool(resizable)
                   << ", \"maximizable\": " << Bool(maximizable) << ", \"controls\": [";
-        const auto &controls = form.ControlsInOrder();
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const QWidget *control = controls[i];
+        for (std::size_t i = 0; i < calc::Controls.size(); ++i) {
             const calc::ControlRow &row = calc::Controls[i];
+            const QWidget *control = form.Control(row);
             const auto *button = qobject_cast<const calc::SpeedButton *>(control);
             const bool isGlyph = row.glyph != calc::Glyph::None && row.face.empty();
-            const QString face = isGlyph
-                ? QStringLiteral("glyph")
-                : QString::fromUtf8(row.face.data(), qsizetype(row.face.size()));
+            const QString face = isGlyph ? QStringLiteral("glyph") : FromUtf8(row.face);
             const QColor colour = button
                 ? button->CaptionColour()
                 : control->palette().color(QPalette::Active, QPalette::Text);
-            std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(control->objectName())
+            std::cout << (i ? ", " : "") << "{\"name\": " << JsonString(FromUtf8(row.name))
                       << ", \"kind\": \"" << (button ? "button" : "edit") << "\""
                       << ", \"tag\": " << (button ? button->Tag() : 0)
                       << ", \"face\": " << JsonString(face) << ", \"left\": " << control->x()

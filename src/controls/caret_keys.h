@@ -7,9 +7,9 @@
 
 #include <optional>
 
-namespace calc {
+#include "editing/edit_box.h"
 
-enum class CaretMove { CharBack, CharForward, WordBack, WordForward, LineStart, LineEnd };
+namespace calc {
 
 struct CaretKeyRow {
     Qt::Key key;

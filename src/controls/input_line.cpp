@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
@@ -62,55 +63,6 @@ private:
 
 namespace {
 
-// The characters that end a word on their own for the word keys and the double click, as in a
-// line edit; runs of them count as one word.
-bool IsWordSeparator(char c) {
-    constexpr std::string_view separators = ".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
-    return separators.find(c) != std::string_view::npos;
-}
-
-// Blanks, which the word keys step over: space, tab and the no-break space of the code page.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'
-        || static_cast<unsigned char>(c) == 0xA0;
-}
-
-// Ctrl+Right: past the word or the run of separators at the caret, then past the blanks.
-int NextWordBoundary(const std::string &text, int position) {
-    const int length = static_cast<int>(text.size());
-    const auto at = [&](int i) { return text[static_cast<std::size_t>(i)]; };
-    if (position >= length)
-        return length;
-    if (IsWordSeparator(at(position))) {
-        ++position;
-        while (position < length && IsWordSeparator(at(position)))
-            ++position;
-    } else {
-        while (position < length && !IsBlank(at(position)) && !IsWordSeparator(at(position)))
-            ++position;
-    }
-    while (position < length && IsBlank(at(position)))
-        ++position;
-    return position;
-}
-
-// Ctrl+Left: back over the blanks, then to the start of the word or run of separators.
-int PreviousWordBoundary(const std::string &text, int position) {
-    const auto at = [&](int i) { return text[static_cast<std::size_t>(i)]; };
-    position = std::min(position, static_cast<int>(text.size()));
-    while (position > 0 && IsBlank(at(position - 1)))
-        --position;
-    if (position > 0 && IsWordSeparator(at(position - 1))) {
-        --position;
-        while (position > 0 && IsWordSeparator(at(position - 1)))
-            --position;
-    } else {
-        while (position > 0 && !IsBlank(at(position - 1)) && !IsWordSeparator(at(position - 1)))
-            --position;
-    }
-    return position;
-}
-
 // A line edit's margins inside its frame.
 constexpr int HorizontalMargin = 2;
 
@@ -137,37 +89,53 @@ InputLine::~InputLine() {
 }
 
 void InputLine::WriteText(const std::string &newText) {
-    if (newText == bytes)
+    // One compare of the texts' common start serves the test for an equal text, the counts of
+    // the characters and the view.
+    const std::size_t prefix = CommonPrefix(box.Text(), newText);
+    if (prefix == newText.size() && prefix == box.Text().size())
         return;
-    ReleasePrimarySelection();
-    ReportTextChange(*this, bytes, newText);
-    bytes = newText;
-    anchor = active = scroll = 0;
-    Changed();
+    Replace(newText, prefix);
 }
 
 void InputLine::ResetText(std::string newText) {
+    Replace(newText, CommonPrefix(box.Text(), newText));
+}
+
+void InputLine::Replace(const std::string &newText, std::size_t prefix) {
     ReleasePrimarySelection();
-    ReportTextChange(*this, bytes, newText);
-    bytes = std::move(newText);
-    anchor = active = scroll = 0;
+    ReportTextChange(*this, box.Text(), newText);
+    const std::size_t suffix
+        = CommonSuffix(box.Text(), newText, std::min(box.Text().size(), newText.size()) - prefix);
+    CountChange(box.Text(), newText, prefix, suffix);
+    box.Reset(newText, prefix, suffix);
     Changed();
 }
 
 void InputLine::Select(int newAnchor, int newActive) {
     newAnchor = std::clamp(newAnchor, 0, Length());
     newActive = std::clamp(newActive, 0, Length());
-    if (newAnchor == anchor && newActive == active)
+    if (newAnchor == box.Anchor() && newActive == box.Active())
         return;
     if (newAnchor == newActive)
         ReleasePrimarySelection();
-    anchor = newAnchor;
-    active = newActive;
+    box.Select(newAnchor, newActive);
     Changed();
 }
 
+// A rule of the edit box moves caret and selection; the line then does what a selection change
+// does (the caret shown, PRIMARY, a repaint), once.
+void InputLine::Apply(const std::function<void(EditBox &)> &rule) {
+    const int oldAnchor = box.Anchor();
+    const int oldActive = box.Active();
+    rule(box);
+    const int newAnchor = box.Anchor();
+    const int newActive = box.Active();
+    box.Select(oldAnchor, oldActive);
+    Select(newAnchor, newActive);
+}
+
 QString InputLine::text() const {
-    return FromSingleByte(bytes);
+    return FromSingleByte(box.Text());
 }
 
 void InputLine::setText(const QString &unicode) {
@@ -176,136 +144,144 @@ void InputLine::setText(const QString &unicode) {
 }
 
 int InputLine::selectionStart() const {
-    return hasSelectedText() ? std::min(anchor, active) : -1;
+    return hasSelectedText() ? box.SelectionStart() : -1;
 }
 
 int InputLine::selectionLength() const {
-    return std::abs(active - anchor);
+    return box.SelectionEnd() - box.SelectionStart();
 }
 
 QString InputLine::selectedText() const {
-    const auto start = static_cast<std::size_t>(std::min(anchor, active));
-    return FromSingleByte(bytes.substr(start, static_cast<std::size_t>(selectionLength())));
+    const auto start = static_cast<std::size_t>(box.SelectionStart());
+    return FromSingleByte(box.Text().substr(start, static_cast<std::size_t>(selectionLength())));
+}
+
+// Only the characters between the texts' common start and common end change their counts. The
+// compares that find those run at the speed of a memory compare and spare the copy of the
+// common start.
+void InputLine::CountChange(const std::string &oldText, const std::string &newText,
+    std::size_t prefix, std::size_t suffix) {
+    for (std::size_t i = prefix; i < oldText.size() - suffix; ++i)
+        --held[static_cast<unsigned char>(oldText[i])];
+    for (std::size_t i = prefix; i < newText.size() - suffix; ++i)
+        ++held[static_cast<unsigned char>(newText[i])];
+    UpdateRowMetrics();
+}
+
+// As a line edit finds them for its whole text. Its line is as high as the text's bounding box,
+// which is the union of its characters' boxes, and at least the font's height: at scale factors
+// above 1 the glyphs are not hinted, and "(", "g" or "|" reach a pixel lower than the font's
+// descent, which moves the centred line a pixel up. Its row's ascent and descent are the largest
+// of the fonts that draw its characters; an empty text has the font's own.
+void InputLine::UpdateRowMetrics() {
+    const QFontMetrics metrics(font());
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+    qreal ascent = 0;
+    qreal descent = 0;
+    bool any = false;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i] == 0)
+            continue;
+        const CharacterExtent &extent = extents[i];
+        if (extent.boxed) {
+            top = std::min(top, extent.top);
+            bottom = std::max(bottom, extent.bottom);
+        }
+        ascent = std::max(ascent, extent.ascent);
+        descent = std::max(descent, extent.descent);
+        any = true;
+    }
+    if (!any) {
+        QTextLayout layout(QString(), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        ascent = row.ascent();
+        descent = row.descent();
+    }
+    lineHeight = std::max(metrics.height(), top < bottom ? bottom - top : 0);
+    rowAscent = qRound(ascent);
+    rowHeight = qCeil(ascent + descent);
 }
 
 // Each character measured as a text of its own, as the painter lays it out: a soft hyphen, for
-// one, has a glyph of its own but takes no room in a text.
+// one, has a glyph of its own but takes no room in a text. Advances come in 64ths of a pixel.
 void InputLine::MeasureCharacters() {
     const QFontMetricsF metrics(font());
+    const QFontMetrics boxes(font());
     const QString unicode = FromSingleByte([] {
         std::string all(256, '\0');
         for (int i = 0; i < 256; ++i)
             all[static_cast<std::size_t>(i)] = static_cast<char>(i);
         return all;
     }());
-    for (int i = 0; i < 256; ++i)
-        advances[static_cast<std::size_t>(i)] = metrics.horizontalAdvance(QString(unicode.at(i)));
-}
-
-qreal InputLine::Advance(int position) const {
-    return advances[static_cast<unsigned char>(bytes[static_cast<std::size_t>(position)])];
-}
-
-qreal InputLine::Distance(int from, int to, qreal limit) const {
-    qreal distance = 0;
-    for (int i = from; i < to; ++i) {
-        distance += Advance(i);
-        if (distance > limit)
-            return limit + 1;
+    Advances table{};
+    for (int i = 0; i < 256; ++i) {
+        const qreal advance = metrics.horizontalAdvance(QString(unicode.at(i)));
+        advances[static_cast<std::size_t>(i)] = advance;
+        table[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(qRound(advance * 64));
+        CharacterExtent &extent = extents[static_cast<std::size_t>(i)];
+        // A character without a box (a tab) leaves the text's box as it is.
+        const QRect bounds = boxes.boundingRect(QString(unicode.at(i)));
+        extent.boxed = bounds.height() > 0;
+        extent.top = bounds.top();
+        extent.bottom = bounds.top() + bounds.height();
+        QTextLayout layout(QString(unicode.at(i)), font());
+        layout.beginLayout();
+        const QTextLine row = layout.createLine();
+        layout.endLayout();
+        extent.ascent = row.ascent();
+        extent.descent = row.descent();
     }
-    return distance;
+    box.SetAdvances(table);
+    UpdateRowMetrics();
 }
 
-qreal InputLine::Width(int from, int to) const {
-    return Distance(from, to, std::numeric_limits<qreal>::infinity());
-}
-
-QRect InputLine::LineRect() const {
+QRect InputLine::ContentsRect() const {
     QStyleOptionFrame panel;
     panel.initFrom(this);
+    panel.rect = contentsRect();
     panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    const int height = QFontMetrics(font()).height();
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+// As a line edit lays out its line: centred in the contents, the rounding half down.
+QRect InputLine::LineRect() const {
+    const QRect contents = ContentsRect();
+    const int height = lineHeight;
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return QRect(
         contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin, height);
 }
 
 int InputLine::VisibleEnd() const {
-    const qreal width = LineRect().width();
-    qreal x = 0;
-    int end = scroll;
-    while (end < Length() && x < width)
-        x += Advance(end++);
-    return end;
+    return box.VisibleEnd(LineRect().width());
 }
 
 qreal InputLine::XOfPosition(int position) const {
-    qreal x = LineRect().x();
-    if (position >= scroll) {
-        for (int i = scroll; i < position; ++i)
-            x += Advance(i);
-    } else {
-        for (int i = position; i < scroll; ++i)
-            x -= Advance(i);
-    }
-    return x;
+    return LineRect().x() + static_cast<qreal>(box.X64(position)) / 64;
 }
 
 int InputLine::PositionAt(qreal x) const {
-    qreal offset = x - LineRect().x();
-    int position = scroll;
-    if (offset >= 0) {
-        while (position < Length() && offset > Advance(position) / 2) {
-            offset -= Advance(position);
-            ++position;
-        }
-    } else {
-        while (position > 0 && -offset > Advance(position - 1) / 2) {
-            offset += Advance(position - 1);
-            --position;
-        }
-    }
-    return position;
+    return box.PositionAt(LineX(qRound(x)));
 }
 
 std::pair<int, int> InputLine::WordAt(int position) const {
-    const int next = std::min(position + 1, Length());
-    const int start = PreviousWordBoundary(bytes, next);
-    int end = NextWordBoundary(bytes, start);
-    while (end > position && end > start && IsBlank(bytes[static_cast<std::size_t>(end - 1)]))
-        --end;
-    return {start, end};
+    return box.WordAt(position);
 }
 
-void InputLine::ScrollTo(int position) {
-    scroll = std::clamp(position, 0, Length());
-    KeepCaretInView();
-    update();
-}
-
-void InputLine::KeepCaretInView() {
-    const qreal width = LineRect().width() - 1;
-    scroll = std::min(scroll, Length());
-    if (active < scroll) {
-        scroll = active;
-    } else if (Distance(scroll, active, width) > width) {
-        // The caret went past the right edge: the view ends at it.
-        qreal used = 0;
-        scroll = active;
-        while (scroll > 0 && used + Advance(scroll - 1) <= width)
-            used += Advance(--scroll);
-    }
-    // No empty room at the right while text is hidden at the left: the line fills the view.
-    if (scroll > 0) {
-        qreal used = Distance(scroll, Length(), width);
-        while (scroll > 0 && used + Advance(scroll - 1) <= width)
-            used += Advance(--scroll);
-    }
+QRect InputLine::cursorRect() const {
+    const QRect line = LineRect();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    const int top = paintedTop - (rowAscent - QFontMetrics(font()).ascent());
+    return QRect(line.x() + box.CaretPixel() - 5, top, width + 9, rowHeight + 1);
 }
 
 void InputLine::Changed() {
-    KeepCaretInView();
     caretShown = hasFocus();
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
     if (caretShown && flash > 0)
@@ -321,8 +297,9 @@ void InputLine::Changed() {
             this,
             [this] {
                 reportPending = false;
-                const int start = hasSelectedText() ? std::min(anchor, active) : -1;
-                const int end = hasSelectedText() ? std::max(anchor, active) : -1;
+                const int active = box.Active();
+                const int start = hasSelectedText() ? box.SelectionStart() : -1;
+                const int end = hasSelectedText() ? box.SelectionEnd() : -1;
                 if (active != reportedCaret)
                     ReportCaretMove(*this, active);
                 if (start != reportedSelectionStart || end != reportedSelectionEnd)
@@ -335,54 +312,63 @@ void InputLine::Changed() {
     }
 }
 
+// Drawn as a line edit draws its text: the characters in view (and one on either side, whose
+// ink may reach in) laid out as one text at their place on the line, the selection as that
+// layout's selection, which rounds its rectangle outwards to whole pixels.
 void InputLine::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QStyleOptionFrame panel;
     panel.initFrom(this);
+    panel.rect = contentsRect();
     panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
     panel.midLineWidth = 0;
     panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
     panel.features = QStyleOptionFrame::None;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const QRect contents = ContentsRect();
     painter.setClipRect(contents);
     const QRect line = LineRect();
-    const qreal baseline = line.top() + QFontMetricsF(font()).ascent();
-    const int end = VisibleEnd();
-    // The selection shows only while the line has the focus.
-    const bool showSelection = hasFocus() && hasSelectedText();
-    const int selectionFrom = std::clamp(std::min(anchor, active), scroll, end);
-    const int selectionTo = std::clamp(std::max(anchor, active), scroll, end);
+    paintedTop = line.y();
+    box.UpdateScroll(line.width());
+
+    const int first = std::max(0, box.FirstVisible() - 1);
+    const int end = std::min(Length(), box.VisibleEnd(line.width()) + 1);
+    QTextLayout layout(FromSingleByte(box.Text().substr(
+                           static_cast<std::size_t>(first), static_cast<std::size_t>(end - first))),
+        font());
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // The line edit keeps its baseline where the font puts it, by the ascent of its whole text.
+    const QPointF origin(line.x() + static_cast<qreal>(box.X64(first)) / 64,
+        line.y() - (rowAscent - QFontMetrics(font()).ascent()));
 
     const QPalette &colours = palette();
-    qreal x = line.x();
-    const auto drawRun = [&](int from, int to, const QColor &colour) {
-        if (from >= to)
-            return;
-        const std::string run = bytes.substr(std::size_t(from), std::size_t(to - from));
-        painter.setPen(colour);
-        painter.drawText(QPointF(x, baseline), FromSingleByte(run));
-        x += Width(from, to);
-    };
-    if (showSelection && selectionFrom < selectionTo) {
-        drawRun(scroll, selectionFrom, colours.color(QPalette::Text));
-        const qreal width = Width(selectionFrom, selectionTo);
-        painter.fillRect(
-            QRectF(x, line.top(), width, line.height()), colours.color(QPalette::Highlight));
-        drawRun(selectionFrom, selectionTo, colours.color(QPalette::HighlightedText));
-        drawRun(selectionTo, end, colours.color(QPalette::Text));
-    } else {
-        drawRun(scroll, end, colours.color(QPalette::Text));
+    painter.setPen(colours.color(QPalette::Text));
+    QList<QTextLayout::FormatRange> selections;
+    // The selection shows only while the line has the focus.
+    if (hasFocus() && hasSelectedText()) {
+        const int from = std::clamp(box.SelectionStart(), first, end);
+        const int to = std::clamp(box.SelectionEnd(), first, end);
+        if (from < to) {
+            QTextLayout::FormatRange range;
+            range.start = from - first;
+            range.length = to - from;
+            range.format.setBackground(colours.brush(QPalette::Highlight));
+            range.format.setForeground(colours.brush(QPalette::HighlightedText));
+            selections.append(range);
+        }
     }
+    layout.draw(&painter, origin, selections, contents);
 
     // The caret, at the active end, while the line has the focus.
     if (hasFocus() && caretShown) {
-        const int width
-            = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
-        const int caretX = qRound(XOfPosition(active));
+        const QRect caret = cursorRect();
         painter.fillRect(
-            QRect(caretX, line.top(), width, line.height()), colours.color(QPalette::Text));
+            QRect(caret.x() + 5, caret.y(), std::max(1, caret.width() - 9), caret.height() - 1),
+            colours.color(QPalette::Text));
     }
 }
 
@@ -399,32 +385,22 @@ void InputLine::focusOutEvent(QFocusEvent *) {
     // The selection stays for the next keypad command, hidden until the focus comes back.
     caretTimer.stop();
     caretShown = false;
-    selectingWithMouse = false;
     update();
 }
 
 void InputLine::Move(CaretKey key) {
-    const int start = std::min(anchor, active);
-    const int end = std::max(anchor, active);
-    int target = active;
-    switch (key.move) {
-    // Without Shift, a character key first collapses a selection to its own side.
-    case CaretMove::CharBack: target = !key.select && start != end ? start : active - 1; break;
-    case CaretMove::CharForward: target = !key.select && start != end ? end : active + 1; break;
-    case CaretMove::WordBack: target = PreviousWordBoundary(bytes, active); break;
-    case CaretMove::WordForward: target = NextWordBoundary(bytes, active); break;
-    case CaretMove::LineStart: target = 0; break;
-    case CaretMove::LineEnd: target = Length(); break;
-    }
-    Select(key.select ? anchor : target, target);
+    Apply([&](EditBox &edit) { edit.Move(key.move, key.select); });
     if (key.select)
         CopyToPrimarySelection();
 }
 
 void InputLine::keyPressEvent(QKeyEvent *event) {
     if (event->matches(QKeySequence::Copy)) {
-        if (hasSelectedText())
+        // As a line edit's: the selection goes to the clipboard and is offered as PRIMARY again.
+        if (hasSelectedText()) {
             QGuiApplication::clipboard()->setText(selectedText());
+            CopyToPrimarySelection();
+        }
         event->accept();
         return;
     }
@@ -437,41 +413,54 @@ void InputLine::keyPressEvent(QKeyEvent *event) {
     event->ignore();
 }
 
+// The mouse as a line edit's left button: a click puts the caret, Shift+click and a drag move
+// the active end, a double click selects a word and a third click the line. Other buttons
+// leave the caret where it is.
 void InputLine::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();
         return;
     }
-    const int position = PositionAt(event->position().x());
-    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
-    Select(extend ? anchor : position, position);
-    selectingWithMouse = true;
+    pressAt = event->position().toPoint();
+    const bool third = tripleClickTimer.isActive()
+        && (pressAt - tripleClickAt).manhattanLength() < QApplication::startDragDistance();
+    const int position = PositionAt(pressAt.x());
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    Apply([&](EditBox &edit) { edit.Press(position, shift, third); });
 }
 
 void InputLine::mouseMoveEvent(QMouseEvent *event) {
-    if (!selectingWithMouse || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton))
         return;
-    Select(anchor, PositionAt(event->position().x()));
+    const QPoint at = event->position().toPoint();
+    // Far above or below the press, the drag selects to the start or the end of the line.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    int position = PositionAt(at.x());
+    if (threshold > 0 && at.y() > pressAt.y() + threshold)
+        position = Length();
+    else if (threshold > 0 && at.y() + threshold < pressAt.y())
+        position = 0;
+    Select(box.Anchor(), position);
 }
 
 void InputLine::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    selectingWithMouse = false;
     CopyToPrimarySelection();
 }
 
 void InputLine::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const auto [start, end] = WordAt(PositionAt(event->position().x()));
-    Select(start, end);
-    selectingWithMouse = false;
-    CopyToPrimarySelection();
+    const int position = PositionAt(event->position().x());
+    Apply([&](EditBox &edit) { edit.DoubleClick(position); });
+    tripleClickTimer.start(QApplication::doubleClickInterval(), this);
+    tripleClickAt = event->position().toPoint();
 }
 
 // A read-only line edit's menu: copy the selection, or select the whole text. The captions are
-// the line edit's own, so that they come translated with the toolkit.
+// the line edit's own, so that they come translated with the toolkit. From the keyboard it
+// opens at the caret.
 void InputLine::contextMenuEvent(QContextMenuEvent *event) {
     QMenu menu(this);
     QAction *copy = menu.addAction(QCoreApplication::translate("QLineEdit", "&Copy")
@@ -480,18 +469,28 @@ void InputLine::contextMenuEvent(QContextMenuEvent *event) {
     connect(copy, &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(selectedText()); });
     menu.addSeparator();
+    // Ctrl+A is not the line's: its caption names no key.
     QAction *all = menu.addAction(QCoreApplication::translate("QLineEdit", "Select All"));
-    all->setEnabled(Length() > 0);
-    connect(all, &QAction::triggered, this, [this] { selectAll(); });
-    menu.exec(event->globalPos());
+    all->setEnabled(Length() > 0 && !box.AllSelected());
+    connect(all, &QAction::triggered, this, [this] {
+        selectAll();
+        CopyToPrimarySelection();
+    });
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard
+        ? mapToGlobal(cursorRect().center())
+        : event->globalPos();
+    menu.exec(at);
 }
-
 void InputLine::inputMethodEvent(QInputMethodEvent *event) {
     // An input method's commit would insert text: the line cannot be typed into.
     event->ignore();
 }
 
 void InputLine::timerEvent(QTimerEvent *event) {
+    if (event->timerId() == tripleClickTimer.timerId()) {
+        tripleClickTimer.stop();
+        return;
+    }
     if (event->timerId() != caretTimer.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -502,13 +501,12 @@ void InputLine::timerEvent(QTimerEvent *event) {
 
 void InputLine::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    KeepCaretInView();
+    update();
 }
 
 void InputLine::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         MeasureCharacters();
-        KeepCaretInView();
         update();
     }
     QWidget::changeEvent(event);

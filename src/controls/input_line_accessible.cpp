@@ -76,37 +76,47 @@ public:
     }
     int characterCount() const override { return Line().Length(); }
 
-    // The boundaries of a character or a word are found around the offset; a line, sentence
-    // or paragraph is the whole text.
+    // Characters, words and sentences as the line edit's interface finds them (the Unicode
+    // boundaries, which keep "12.5" one word), read from a stretch of the text around the
+    // offset that grows until the piece found stands clear of its ends; lines and paragraphs
+    // are the whole text.
     QString textAtOffset(
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
-        const auto [from, to] = Around(offset, boundary);
-        return Piece(from, to, start, end);
+        // At the end of a text that ends in a word or a sentence, Qt's rules look for a next
+        // boundary for ever; the piece there is the one that ends at the end.
+        const int length = Line().Length();
+        if (length > 0 && (offset == -1 || offset == length)
+            && (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary))
+            offset = length - 1;
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textAtOffset(at, type, from, to); });
     }
     QString textBeforeOffset(
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
-        const int here = Around(offset, boundary).first;
-        if (here <= 0 || !Local(boundary))
-            return Piece(0, 0, start, end);
-        const auto [from, to] = Around(here - 1, boundary);
-        return Piece(from, to, start, end);
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textBeforeOffset(at, type, from, to); });
     }
     QString textAfterOffset(
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
-        const int next = Around(offset, boundary).second;
-        if (next >= Line().Length() || !Local(boundary))
-            return Piece(Line().Length(), Line().Length(), start, end);
-        const auto [from, to] = Around(next, boundary);
-        return Piece(from, to, start, end);
+        return Around(offset, boundary, start, end,
+            [](const QAccessibleTextInterface &piece, int at, QAccessible::TextBoundaryType type,
+                int *from, int *to) { return piece.textAfterOffset(at, type, from, to); });
     }
 
+    // A character's box: where it is drawn, as wide as its advance in whole pixels and as high
+    // as the font's line (the box of the line edit's text, not of the whole control).
     QRect characterRect(int offset) const override {
         const InputLine &line = Line();
         if (offset < line.FirstVisible() || offset >= line.VisibleEnd())
             return {};
-        const qreal left = line.XOfPosition(offset);
-        const qreal right = line.XOfPosition(offset + 1);
-        const QRect local(qRound(left), 0, std::max(1, qRound(right - left)), line.height());
+        const QFontMetrics metrics(line.font());
+        const int width = metrics.horizontalAdvance(text(offset, offset + 1));
+        if (width == 0)
+            return {};
+        const QRect local(
+            qRound(line.XOfPosition(offset)), line.LineRect().y(), width, metrics.height());
         return QRect(line.mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint &point) const override {
@@ -125,25 +135,65 @@ public:
 private:
     InputLine &Line() const { return *static_cast<InputLine *>(widget()); }
 
-    static bool Local(QAccessible::TextBoundaryType boundary) {
-        return boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
-    }
+    using Finder = QString (*)(
+        const QAccessibleTextInterface &, int, QAccessible::TextBoundaryType, int *, int *);
 
-    std::pair<int, int> Around(int offset, QAccessible::TextBoundaryType boundary) const {
+    QString Around(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end,
+        Finder find) const {
         const int length = Line().Length();
-        offset = std::clamp(offset, 0, length);
-        if (boundary == QAccessible::CharBoundary)
-            return {offset, std::min(offset + 1, length)};
-        if (boundary == QAccessible::WordBoundary)
-            return Line().WordAt(offset);
-        return {0, length};
+        if (offset == -2)
+            offset = Line().cursorPosition();
+        const bool local = boundary == QAccessible::CharBoundary
+            || boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
+        if (!local || offset < -1 || offset > length) {
+            const Stretch whole(Line().Bytes(), 0, length);
+            return find(whole, offset, boundary, start, end);
+        }
+        const int at = offset == -1 ? length : offset;
+        // The rules look two characters past a boundary: a piece that ends that far inside the
+        // stretch is what the whole text gives.
+        for (int margin = 64;; margin *= 2) {
+            const int from = std::max(0, at - margin);
+            const int to = std::min(length, at + margin);
+            const Stretch piece(Line().Bytes(), from, to);
+            int pieceStart = -1, pieceEnd = -1;
+            const QString found
+                = find(piece, offset == -1 ? -1 : at - from, boundary, &pieceStart, &pieceEnd);
+            const bool clear = (from == 0 || pieceStart < 0 || pieceStart - 2 > 0)
+                && (to == length || pieceEnd < 0 || pieceEnd + 2 < to - from);
+            if (clear || (from == 0 && to == length)) {
+                *start = pieceStart < 0 ? pieceStart : pieceStart + from;
+                *end = pieceEnd < 0 ? pieceEnd : pieceEnd + from;
+                return found;
+            }
+        }
     }
 
-    QString Piece(int from, int to, int *start, int *end) const {
-        *start = from;
-        *end = to;
-        return text(from, to);
-    }
+    // A stretch of the line's text, for the boundary rules of Qt's text interface.
+    class Stretch final : public QAccessibleTextInterface {
+    public:
+        Stretch(const std::string &bytes, int from, int to)
+            : unicode(FromSingleByte(bytes.substr(std::size_t(from), std::size_t(to - from)))) { }
+        void selection(int, int *start, int *end) const override { *start = *end = 0; }
+        int selectionCount() const override { return 0; }
+        void addSelection(int, int) override { }
+        void removeSelection(int) override { }
+        void setSelection(int, int, int) override { }
+        int cursorPosition() const override { return 0; }
+        void setCursorPosition(int) override { }
+        QString text(int start, int end) const override { return unicode.mid(start, end - start); }
+        int characterCount() const override { return static_cast<int>(unicode.size()); }
+        QRect characterRect(int) const override { return {}; }
+        int offsetAtPoint(const QPoint &) const override { return -1; }
+        void scrollToSubstring(int, int) override { }
+        QString attributes(int, int *start, int *end) const override {
+            *start = *end = 0;
+            return {};
+        }
+
+    private:
+        QString unicode;
+    };
 };
 
 AccessibleEventSink &Sink() {
@@ -185,16 +235,9 @@ void InstallInputLineAccessibility() {
 void ReportTextChange(InputLine &line, const std::string &before, const std::string &after) {
     if (!Listening())
         return;
-    const std::size_t shorter = std::min(before.size(), after.size());
-    const std::size_t prefix = static_cast<std::size_t>(
-        std::mismatch(
-            before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter), after.begin())
-            .first
-        - before.begin());
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix
-        && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
+    const std::size_t prefix = CommonPrefix(before, after);
+    const std::size_t suffix
+        = CommonSuffix(before, after, std::min(before.size(), after.size()) - prefix);
     const QString removed = FromSingleByte(before.substr(prefix, before.size() - prefix - suffix));
     const QString inserted = FromSingleByte(after.substr(prefix, after.size() - prefix - suffix));
     const int position = static_cast<int>(prefix);

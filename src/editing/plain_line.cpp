@@ -2,32 +2,25 @@
 // The plain input line: edit-box behaviours over a string, an anchor and an active end.
 #include "editing/plain_line.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace calc {
 
 void PlainLine::WriteInputText(const std::string &newText) {
     // An equal text leaves caret and selection alone, as the edit box does.
-    if (newText == text)
-        return;
-    text = newText;
-    anchor = active = 0;
+    box.Write(newText);
 }
 
 int PlainLine::Caret() const {
-    return std::min(anchor, active);
+    return box.SelectionStart();
 }
 
 int PlainLine::SelectionLength() const {
-    return std::abs(active - anchor);
+    return box.SelectionEnd() - box.SelectionStart();
 }
 
 void PlainLine::SetCaret(int caret) {
     // -1 keeps the active end, where the edit box shows its caret.
-    if (caret >= 0)
-        active = Clamp(caret);
-    anchor = active;
+    const int target = caret >= 0 ? caret : box.Active();
+    box.Select(target, target);
 }
 
 bool PlainLine::KeysAvailable(KeyGroup group) const {
@@ -39,17 +32,11 @@ void PlainLine::SetKeysAvailable(KeyGroup group, bool available) {
 }
 
 void PlainLine::Select(int newAnchor, int newActive) {
-    anchor = Clamp(newAnchor);
-    active = Clamp(newActive);
+    box.Select(newAnchor, newActive);
 }
 
 void PlainLine::Reset(const std::string &newText) {
-    text = newText;
-    anchor = active = 0;
-}
-
-int PlainLine::Clamp(int position) const {
-    return std::clamp(position, 0, static_cast<int>(text.size()));
+    box.Reset(newText);
 }
 
 } // namespace calc

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An input line, result line and key availability held in plain memory, with the edit-box
-// behaviours of the real window: the model that tests and the fuzzers run commands over.
+// behaviours of the real window: the model that tests and the fuzzers run commands over. Its
+// text, caret and selection are the same edit box the input line draws.
 #pragma once
 
+#include "editing/edit_box.h"
 #include "editing/line_controls.h"
 
 namespace calc {
 
 class PlainLine final : public LineControls {
 public:
-    std::string InputText() const override { return text; }
+    std::string InputText() const override { return box.Text(); }
     void WriteInputText(const std::string &newText) override;
     int Caret() const override;
     int SelectionLength() const override;
@@ -25,16 +27,14 @@ public:
     // the text is unchanged.
     void Reset(const std::string &newText);
 
-    int Anchor() const { return anchor; }
-    int Active() const { return active; }
+    int Anchor() const { return box.Anchor(); }
+    int Active() const { return box.Active(); }
+    EditBox &Box() { return box; }
+    const EditBox &Box() const { return box; }
     const std::string &ResultText() const { return resultText; }
 
 private:
-    int Clamp(int position) const;
-
-    std::string text;
-    int anchor = 0;
-    int active = 0;
+    EditBox box;
     std::string resultText;
     bool hexLettersAvailable = false;
     bool upperDigitsAvailable = true;

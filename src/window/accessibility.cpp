@@ -12,34 +12,21 @@ namespace calc {
 
 namespace {
 
-constexpr bool RowsFollowControls() {
-    for (std::size_t i = 0; i < Controls.size(); ++i) {
-        if (ControlDescriptions[i].name != Controls[i].name)
-            return false;
-    }
-    return true;
-}
-static_assert(ControlDescriptions.size() == Controls.size() && RowsFollowControls(),
-    "one description per control, in the window's declaration order");
-
 // The text in the language of the installed translation, or the English source text.
-QString Translated(std::string_view source) {
-    // The table's texts are literals, so each view ends where its literal does.
-    return QCoreApplication::translate(ControlsContext, source.data());
+QString Translated(const char *source) {
+    return QCoreApplication::translate(ControlsContext, source);
 }
 
 } // namespace
 
-void DescribeControls(QWidget &window) {
-    for (const ControlDescription &row : ControlDescriptions) {
-        auto *control = window.findChild<QWidget *>(
-            QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size())));
-        if (control == nullptr)
-            continue;
-        control->setAccessibleName(Translated(row.accessibleName));
-        control->setToolTip(Translated(row.toolTip));
+void DescribeControls(QWidget &window, const std::vector<QWidget *> &controls) {
+    Q_ASSERT(controls.size() == Controls.size());
+    for (std::size_t i = 0; i < controls.size() && i < Controls.size(); ++i) {
+        controls[i]->setAccessibleName(Translated(Controls[i].accessibleName));
+        controls[i]->setToolTip(Translated(Controls[i].toolTip));
     }
-    window.setAccessibleDescription(Translated(WindowDescription));
+    // The literal's view ends where the literal does.
+    window.setAccessibleDescription(Translated(WindowDescription.data()));
 }
 
 } // namespace calc

@@ -26,85 +26,6 @@ std::string ClipText;
 
 namespace {
 
-struct ButtonField {
-    std::string_view name;
-    SpeedButton *TForm1::*field;
-};
-
-// The keypad buttons' fields, in declaration order; each must meet the row of its name.
-constexpr ButtonField ButtonFields[] = {
-    {"one", &TForm1::one},
-    {"two", &TForm1::two},
-    {"three", &TForm1::three},
-    {"four", &TForm1::four},
-    {"five", &TForm1::five},
-    {"seven", &TForm1::seven},
-    {"eight", &TForm1::eight},
-    {"nine", &TForm1::nine},
-    {"zero", &TForm1::zero},
-    {"tochka", &TForm1::tochka},
-    {"BackSpase", &TForm1::BackSpase},
-    {"Delete1", &TForm1::Delete1},
-    {"plus", &TForm1::plus},
-    {"minus", &TForm1::minus},
-    {"mnog", &TForm1::mnog},
-    {"wzero", &TForm1::wzero},
-    {"dil", &TForm1::dil},
-    {"Enter", &TForm1::Enter},
-    {"Last", &TForm1::Last},
-    {"Next", &TForm1::Next},
-    {"Home", &TForm1::Home},
-    {"End1", &TForm1::End1},
-    {"sin1", &TForm1::sin1},
-    {"cos1", &TForm1::cos1},
-    {"tg1", &TForm1::tg1},
-    {"Ctgx", &TForm1::Ctgx},
-    {"modul", &TForm1::modul},
-    {"onetox", &TForm1::onetox},
-    {"xstep2", &TForm1::xstep2},
-    {"clear1", &TForm1::clear1},
-    {"A", &TForm1::A},
-    {"B", &TForm1::B},
-    {"C", &TForm1::C},
-    {"D", &TForm1::D},
-    {"E", &TForm1::E},
-    {"F", &TForm1::F},
-    {"hex", &TForm1::hex},
-    {"six", &TForm1::six},
-    {"SpeedButton1", &TForm1::SpeedButton1},
-    {"ln1", &TForm1::ln1},
-    {"SpeedButton2", &TForm1::SpeedButton2},
-    {"SpeedButton3", &TForm1::SpeedButton3},
-    {"SpeedButton4", &TForm1::SpeedButton4},
-    {"SpeedButton5", &TForm1::SpeedButton5},
-    {"SpeedButton6", &TForm1::SpeedButton6},
-    {"SpeedButton7", &TForm1::SpeedButton7},
-    {"SpeedButton8", &TForm1::SpeedButton8},
-    {"SpeedButton9", &TForm1::SpeedButton9},
-    {"SpeedButton10", &TForm1::SpeedButton10},
-    {"SpeedButton11", &TForm1::SpeedButton11},
-    {"SpeedButton12", &TForm1::SpeedButton12},
-    {"SpeedButton13", &TForm1::SpeedButton13},
-    {"SpeedButton14", &TForm1::SpeedButton14},
-    {"bin", &TForm1::bin},
-    {"SpeedButton16", &TForm1::SpeedButton16},
-    {"SpeedButton17", &TForm1::SpeedButton17},
-    {"Dugi", &TForm1::Dugi},
-};
-
-constexpr bool FieldsMeetRows() {
-    std::size_t field = 0;
-    for (const auto &row : Controls) {
-        if (row.kind != ControlKind::Button)
-            continue;
-        if (field >= std::size(ButtonFields) || ButtonFields[field].name != row.name)
-            return false;
-        ++field;
-    }
-    return field == std::size(ButtonFields);
-}
-static_assert(FieldsMeetRows());
-
 // A title bar with minimise and close only: the window has one size.
 constexpr Qt::WindowFlags FixedWindowFlags = Qt::Window | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -168,31 +89,28 @@ TForm1::TForm1(SeparatorSource source)
     setAutoFillBackground(true);
 
     buttonsByTag.assign(TagCount, nullptr);
-    std::size_t field = 0;
     for (const ControlRow &row : Controls) {
         const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
         QWidget *control = nullptr;
-        if (row.kind == ControlKind::Edit) {
-            if (row.name == "Edit1") {
-                Edit1 = new InputLine(this);
-                control = Edit1;
-            } else {
-                Edit2 = new ResultLine(this);
-                control = Edit2;
-            }
+        if (row.kind == ControlKind::Input) {
+            Edit1 = new InputLine(this);
+            control = Edit1;
+        } else if (row.kind == ControlKind::Result) {
+            Edit2 = new ResultLine(this);
+            control = Edit2;
         } else {
-            auto *button = new SpeedButton(this, row.tag, row.glyph);
-            this->*ButtonFields[field++].field = button;
+            auto *button = new SpeedButton(this, TagOf(row.tag), row.glyph);
+            this->*row.button = button;
             if (row.glyph == Glyph::None)
                 button->setText(QString::fromUtf8(row.face.data(), qsizetype(row.face.size())));
             button->setFont(DesignFont(row.typeface, row.pixelSize));
             button->SetCaptionColour(ColourOf(row.colour, palette()));
             button->setEnabled(row.enabledAtStart);
-            if (row.name == "Enter") {
+            if (row.handler == Handler::Evaluate) {
                 connect(
                     button, &QToolButton::clicked, this, [this, button] { EnterClick(button); });
             } else {
-                buttonsByTag[static_cast<std::size_t>(row.tag)] = button;
+                buttonsByTag[static_cast<std::size_t>(TagOf(row.tag))] = button;
                 connect(button, &QToolButton::clicked, this,
                     [this, button] { ButtbuttonClick(button); });
             }
@@ -202,7 +120,7 @@ TForm1::TForm1(SeparatorSource source)
         control->setGeometry(row.left, row.top, row.width, row.height);
         controlsInOrder.push_back(control);
     }
-    DescribeControls(*this);
+    DescribeControls(*this, controlsInOrder);
     announcement = new Announcement(this);
     announcement->setObjectName(QStringLiteral("ResultAnnouncement"));
     // An announced result holds until the result line shows something else.
@@ -248,12 +166,9 @@ void TForm1::FormKeyDown(std::uint16_t Key, ShiftState Shift) {
     calc::FormKeyDown(*this, Key, Shift, ClipText);
 }
 
-SpeedButton *TForm1::ButtonByName(const QString &name) const {
-    for (QWidget *control : controlsInOrder) {
-        if (control->objectName() == name)
-            return qobject_cast<SpeedButton *>(control);
-    }
-    return nullptr;
+QWidget *TForm1::Control(const ControlRow &row) const {
+    const auto index = static_cast<std::size_t>(&row - Controls.data());
+    return index < controlsInOrder.size() ? controlsInOrder[index] : nullptr;
 }
 
 SpeedButton *TForm1::ButtonByTag(int tag) const {

@@ -19,6 +19,7 @@
 #include "keyboard/form_key_down.h"
 #include "regional/single_byte.h"
 #include "window/widgets.h"
+#include "window/window_description.h"
 
 class QKeyEvent;
 
@@ -45,7 +46,8 @@ private:
     TForm1 &form;
 };
 
-class TForm1 final : public QWidget, private KeyboardControls {
+// The controls are the fields of ControlFields, one for each row of the description.
+class TForm1 final : public QWidget, public ControlFields, private KeyboardControls {
     Q_OBJECT
 public:
     // Where the decimal separator of the regional settings comes from; tests put their own.
@@ -54,25 +56,6 @@ public:
     explicit TForm1(SeparatorSource separatorSource = {});
     ~TForm1() override;
 
-    // The controls, in declaration order.
-    InputLine *Edit1 = nullptr;
-    SpeedButton *one = nullptr, *two = nullptr, *three = nullptr, *four = nullptr, *five = nullptr,
-                *seven = nullptr, *eight = nullptr, *nine = nullptr, *zero = nullptr,
-                *tochka = nullptr, *BackSpase = nullptr, *Delete1 = nullptr, *plus = nullptr,
-                *minus = nullptr, *mnog = nullptr, *wzero = nullptr, *dil = nullptr,
-                *Enter = nullptr, *Last = nullptr, *Next = nullptr, *Home = nullptr,
-                *End1 = nullptr, *sin1 = nullptr, *cos1 = nullptr, *tg1 = nullptr, *Ctgx = nullptr,
-                *modul = nullptr, *onetox = nullptr, *xstep2 = nullptr, *clear1 = nullptr,
-                *A = nullptr, *B = nullptr, *C = nullptr, *D = nullptr, *E = nullptr, *F = nullptr,
-                *hex = nullptr, *six = nullptr, *SpeedButton1 = nullptr, *ln1 = nullptr;
-    ResultLine *Edit2 = nullptr;
-    SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr,
-                *SpeedButton5 = nullptr, *SpeedButton6 = nullptr, *SpeedButton7 = nullptr,
-                *SpeedButton8 = nullptr, *SpeedButton9 = nullptr, *SpeedButton10 = nullptr,
-                *SpeedButton11 = nullptr, *SpeedButton12 = nullptr, *SpeedButton13 = nullptr,
-                *SpeedButton14 = nullptr, *bin = nullptr, *SpeedButton16 = nullptr,
-                *SpeedButton17 = nullptr, *Dugi = nullptr;
-
     // The handlers.
     void ButtbuttonClick(SpeedButton *Sender);
     void FormKeyDown(std::uint16_t Key, ShiftState Shift);
@@ -80,7 +63,8 @@ public:
 
     // Every control in declaration order, for the driver and the tests.
     const std::vector<QWidget *> &ControlsInOrder() const { return controlsInOrder; }
-    SpeedButton *ButtonByName(const QString &name) const;
+    // The control of a row of the description.
+    QWidget *Control(const ControlRow &row) const;
     SpeedButton *ButtonByTag(int tag) const;
     // The two lines and the key groups as the commands see them.
     WindowLine &Lines() { return line; }

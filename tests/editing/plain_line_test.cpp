@@ -2,9 +2,12 @@
 // The plain input line behaves as the edit box that the commands rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "editing/edit_box.h"
 #include "editing/plain_line.h"
 
 namespace calc {
@@ -78,6 +81,31 @@ TEST(PlainLineTest, StartsWithHexLettersOffAndUpperDigitsOn) {
     EXPECT_TRUE(line.KeysAvailable(KeyGroup::UpperDigits));
     EXPECT_EQ(line.InputText(), "");
     EXPECT_EQ(line.ResultText(), "");
+}
+
+// The texts' common start and end, found a block at a time, against the count one character at a
+// time: differences on either side of each block's edge, in lines longer than the largest block.
+TEST(CommonPartsTest, MatchTheCountCharacterByCharacter) {
+    const std::string line(200000, '7');
+    for (const std::size_t at :
+        {std::size_t{0}, std::size_t{1}, std::size_t{255}, std::size_t{256}, std::size_t{65535},
+            std::size_t{65536}, std::size_t{65536 + 300}, std::size_t{199999}}) {
+        std::string changed = line;
+        changed[at] = '(';
+        const std::string inserted = line.substr(0, at) + "sin(" + line.substr(at);
+        for (const std::string *other : {&std::as_const(changed), &std::as_const(inserted)}) {
+            SCOPED_TRACE(std::to_string(at) + (other == &changed ? " changed" : " inserted"));
+            EXPECT_EQ(CommonPrefix(line, *other), at);
+            const std::size_t after = line.size() - at - (other == &changed ? 1 : 0);
+            EXPECT_EQ(CommonSuffix(line, *other, line.size() - at), after);
+            EXPECT_EQ(CommonSuffix(line, *other, 100), std::min<std::size_t>(after, 100));
+            // A box told both common parts holds the new text after a write.
+            EditBox box;
+            box.Reset(line);
+            box.Reset(*other, at, after);
+            EXPECT_EQ(box.Text(), *other);
+        }
+    }
 }
 
 } // namespace

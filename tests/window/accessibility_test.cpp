@@ -91,7 +91,9 @@ TEST(AccessibleNames, SayWhatTheControlDoes) {
     const auto window = OpenWindow();
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
-        auto *control = window->findChild<QWidget *>(QString::fromLatin1(row.control));
+        const calc::ControlRow *found = calc::FindControl(row.control);
+        ASSERT_NE(found, nullptr);
+        QWidget *control = window->Control(*found);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(AccessibleText(control, QAccessible::Name).toStdString(), row.name);
     }
@@ -214,15 +216,16 @@ TEST_P(TooltipKeys, DoWhatTheButtonDoes) {
     const KeyRow &row = GetParam();
     const QString start = QString::fromUtf8(row.start);
 
+    const calc::ControlRow *found = calc::FindControl(row.button);
+    ASSERT_TRUE(found != nullptr && found->button != nullptr);
     const auto clicked = OpenWindow();
-    calc::SpeedButton *button = clicked->ButtonByName(QString::fromLatin1(row.button));
-    ASSERT_NE(button, nullptr);
+    calc::SpeedButton *button = clicked.get()->*found->button;
     EXPECT_TRUE(button->toolTip().contains(QString::fromUtf8(row.toolTip)))
         << button->toolTip().toStdString();
     {
         const InUkrainian ukrainian;
         const auto translated = OpenWindow();
-        const QString tip = translated->ButtonByName(QString::fromLatin1(row.button))->toolTip();
+        const QString tip = (translated.get()->*found->button)->toolTip();
         EXPECT_TRUE(tip.contains(QString::fromUtf8(row.toolTipUk))) << tip.toStdString();
     }
     Start(*clicked, start);

@@ -146,6 +146,21 @@ TEST_F(InputLineAccessible, ReadsTextCaretAndSelection) {
     EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
 }
 
+// At the end of a text that ends in a word or a sentence (-1 names the end), the piece is the one
+// that ends there: Qt's own rules would look for a next boundary for ever and hang the program.
+TEST_F(InputLineAccessible, TheWordAndSentenceAtTheEndAreTheLastOnes) {
+    form->Edit1->ResetText("2+12");
+    int start = -1, end = -1;
+    for (const int offset : {-1, 4}) {
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::WordBoundary, &start, &end), "12");
+        EXPECT_EQ(start, 2);
+        EXPECT_EQ(end, 4);
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::SentenceBoundary, &start, &end), "2+12");
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, 4);
+    }
+}
+
 // A command tells the one range it replaced and the caret's one move, not the whole line.
 TEST_F(InputLineAccessible, ACommandTellsTheChangedRangeOnce) {
     form->Edit1->ResetText("12+34");

@@ -195,41 +195,63 @@ TEST(InputLine, RefusesTyping) {
     EXPECT_FALSE(line.testAttribute(Qt::WA_InputMethodEnabled));
 }
 
-// A million characters: the view follows the caret, and only its characters are measured.
+// A million characters: the view follows the caret each time the line paints, and only the
+// characters near the view are measured.
 TEST(InputLine, ViewFollowsTheCaretOnALongLine) {
     TwoLines lines;
     InputLine &line = *lines.input;
+    const auto key = [&](Qt::Key which, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&line, which, modifiers);
+        line.repaint();
+    };
     std::string text;
     while (text.size() < 1000000)
         text += "sin(12)+";
     line.ResetText(text);
+    line.repaint();
     EXPECT_EQ(line.FirstVisible(), 0);
     EXPECT_LT(line.VisibleEnd(), 200) << "a view of the start shows a few dozen characters";
 
-    QTest::keyClick(&line, Qt::Key_End);
+    key(Qt::Key_End);
     EXPECT_EQ(line.VisibleEnd(), line.Length());
     EXPECT_GT(line.FirstVisible(), line.Length() - 200);
     EXPECT_LE(line.XOfPosition(line.cursorPosition()), line.width());
 
-    // Moving left inside the view keeps it; past its left edge, the view starts at the caret.
-    const int first = line.FirstVisible();
-    QTest::keyClick(&line, Qt::Key_Left);
-    EXPECT_EQ(line.FirstVisible(), first);
-    line.setCursorPosition(first);
-    QTest::keyClick(&line, Qt::Key_Left);
+    // Moving left inside the view keeps it; past its left edge, the caret stands at the edge.
+    const int first = line.FirstVisible() + 1;
+    key(Qt::Key_Left);
     EXPECT_EQ(line.FirstVisible(), first - 1);
+    line.setCursorPosition(first);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(line.FirstVisible(), first - 2);
+    EXPECT_EQ(line.cursorRect().x() + 5, line.LineRect().x());
 
     // Moving right past the right edge scrolls by what is needed.
     line.setCursorPosition(500000);
+    line.repaint();
     const int start = line.FirstVisible();
     const int end = line.VisibleEnd();
     EXPECT_GT(start, 499800);
     EXPECT_GE(end, 500000);
     line.setCursorPosition(end + 1);
+    line.repaint();
     EXPECT_GT(line.FirstVisible(), start);
-    EXPECT_LE(line.XOfPosition(line.cursorPosition()), line.width());
+    EXPECT_EQ(line.cursorRect().x() + 5, line.LineRect().right()) << "at the right edge";
 
-    QTest::keyClick(&line, Qt::Key_Home, Qt::ControlModifier);
+    // A write keeps the view where it was in pixels.
+    const std::int64_t scrolled = line.ScrollPixels();
+    const int caret = line.cursorPosition() - 40;
+    line.setCursorPosition(caret);
+    line.repaint();
+    text = line.Bytes();
+    text.erase(static_cast<std::size_t>(caret - 1), 1);
+    line.WriteText(text);
+    line.setCursorPosition(caret - 1);
+    line.repaint();
+    EXPECT_EQ(line.ScrollPixels(), scrolled);
+
+    key(Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(line.FirstVisible(), 0);
 }
 

@@ -38,8 +38,8 @@ std::unique_ptr<TForm1> OpenWindow() {
 }
 
 QImage OnePlusTwo(TForm1 &window) {
-    for (const char *name : {"one", "plus", "two", "Enter"})
-        QTest::mouseClick(window.ButtonByName(QString::fromLatin1(name)), Qt::LeftButton);
+    for (calc::SpeedButton *button : {window.one, window.plus, window.two, window.Enter})
+        QTest::mouseClick(button, Qt::LeftButton);
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
