@@ -10,9 +10,6 @@ build=$root/build-asan
 jobs=$(nproc 2>/dev/null || echo 2)
 leakActions=${VELMORA_LEAK_ACTIONS:-20000}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs"
-
 # Every program ends at the first report, with LeakSanitizer's check at exit. The suppressions
 # name system libraries only.
 asanOptions=(detect_leaks=1 abort_on_error=1 halt_on_error=1 check_initialization_order=1
@@ -20,6 +17,12 @@ asanOptions=(detect_leaks=1 abort_on_error=1 halt_on_error=1 check_initializatio
 export ASAN_OPTIONS=$(IFS=:; echo "${asanOptions[*]}")
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
+
+# The build runs the test programs too, to list their tests: under the same options, so that a
+# system library's leak that the suppressions name does not stop it (fontconfig's, on Debian
+# unstable).
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
+ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 cmake --build "$build" -j "$jobs"
 
 # The packaging tests are left to the normal build: they check the package's metadata, and a
 # sanitized program needs the sanitizers' libraries besides.
