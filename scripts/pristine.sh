@@ -172,7 +172,9 @@ mount --bind "$archives" "$root/var/cache/apt/archives"
 
 begin "cloning the work tree"
 head=$(git -C "$repo" rev-parse HEAD)
-git clone --quiet --no-hardlinks "$repo" "$root/root/velmora"
+# A copy of this repository's own history, from its folder on this machine: nothing is fetched
+# from a network (--local, --no-hardlinks: the system gets files of its own).
+git clone --quiet --local --no-hardlinks "$repo" "$root/root/velmora"
 git -C "$root/root/velmora" checkout --quiet --detach "$head"
 say "testing $(git -C "$repo" log -1 --format='%h %s' HEAD)"
 end
