@@ -6,8 +6,8 @@
 #   wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session
 #       only WAYLAND_DISPLAY set: the program starts natively on Wayland with its 329 x 280
 #       client; with DISPLAY set too it opens on X11 at its own place.
-#   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise
-#       on the Wayland platform: keys reach the input line, and the title bar's maximise button,
+#   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise [PLATFORM]
+#       on the Wayland platform (PLATFORM names Qt's plugin: wayland, the default, or wayland-egl): keys reach the input line, and the title bar's maximise button,
 #       a double click on the title bar and the compositor's maximise and full-screen bindings
 #       leave the program running with its expression and its size; the program's own Wayland
 #       log shows that each click reached it and that the compositor asked for the state.
@@ -17,6 +17,7 @@ velmora=${1:?usage: wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session|maxim
 drive=${2:?}
 probe=${3:?}
 mode=${4:?}
+platform=${5:-wayland}
 # What the test needs is installed by `make test`: without it the test checks nothing and fails.
 for tool in Xvfb weston weston-debug xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
@@ -139,7 +140,7 @@ export DISPLAY=$x_display
 # The program's Wayland log (WAYLAND_DEBUG) shows what reached it: each pointer button and each
 # state the compositor asked for, with its size (0 x 0 for the normal state); libwayland names
 # objects "wl_pointer@3" up to 1.21, "wl_pointer#3" from 1.22 on.
-env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$velmora" \
+env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM="$platform" WAYLAND_DEBUG=client "$velmora" \
     >"$work/velmora.log" 2>&1 &
 pid=$!
 pids+=($pid)
