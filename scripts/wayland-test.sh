@@ -18,37 +18,14 @@ drive=${2:?}
 probe=${3:?}
 mode=${4:?}
 platform=${5:-wayland}
-# What the test needs is installed by `make test`: without it the test checks nothing and fails.
-for tool in Xvfb weston weston-debug xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-same() { if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi; }
-finish() {
-    echo "$passes passed, $failures failed"
-    [ "$failures" -eq 0 ]
-    exit
-}
+. "$(dirname "$0")/lib/common.sh"
+require_tools Xvfb xdpyinfo weston weston-debug xdotool import convert
+begin_work
+read_layout "$drive" || exit 1
 
 # A display of our own.
-. "$(dirname "$0")/x-display.sh"
-start_xvfb "$work" || exit 1
-pids+=("$xvfb_pid")
+start_xvfb || exit 1
 x_display=$DISPLAY
-unset DISPLAY # each command below names the display it uses
 
 export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -56,19 +33,11 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_QPA_PLATFORM
 socket=velmora-test
 # No screen blanking during the test, no panel, whose launcher would start a terminal that takes
 # the keys, and no fading in at the start (weston 16 crashes on the first click after its
-# fade-in); --debug lets weston-debug read the scene graph.
-printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\nstartup-animation=none\n' \
-    >"$work/weston.ini"
-# Weston's X11 backend follows the X pointer by its motion from where it last saw it enter its
-# window, (0,0) at first: with the pointer inside the window from the start, every click would
-# land elsewhere than aimed. The pointer waits outside the window, at the bottom right of the
-# screen, and enters it with the first move.
-DISPLAY=$x_display xdotool mousemove 1023 767
-DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
-    --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+# fade-in).
+start_weston "$socket" 1000 740 \
+    '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\nstartup-animation=none\n' ||
+    exit 1
+unset DISPLAY # each command below names the display it uses
 sleep 1
 
 # The surface of a client's top-level window in weston's scene graph, and its opaque part,
@@ -99,7 +68,7 @@ if [ "$mode" == "pure_session" ]; then
     # Nothing but the Wayland socket: no DISPLAY, no platform named.
     env -u DISPLAY WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora.log" 2>&1 &
     pid=$!
-    pids+=($pid)
+    started $pid
     view=$(wait_for_view "$pid")
     same "a pure Wayland session starts the program" "running" "$(running $pid)"
     if [ -z "$view" ]; then
@@ -114,15 +83,8 @@ if [ "$mode" == "pure_session" ]; then
     # With an X server reachable as well, the program runs on X11, at its own place.
     DISPLAY=$x_display WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora-x11.log" 2>&1 &
     pid=$!
-    pids+=($pid)
-    window=""
-    for _ in $(seq 100); do
-        window=$(DISPLAY=$x_display xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null |
-            head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    started $pid
+    if ! window=$(DISPLAY=$x_display find_window "$pid"); then
         fail "with DISPLAY set too, the window opens on X11"
         cat "$work/velmora-x11.log"
     else
@@ -143,7 +105,7 @@ export DISPLAY=$x_display
 env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM="$platform" WAYLAND_DEBUG=client "$velmora" \
     >"$work/velmora.log" 2>&1 &
 pid=$!
-pids+=($pid)
+started $pid
 view=$(wait_for_view "$pid")
 [ -n "$view" ] || { fail "the window is mapped"; cat "$work/velmora.log"; finish; }
 read -r x y w h cx cy cw ch <<<"$view"
@@ -151,8 +113,12 @@ same "the client area" "329x280" "${cw}x$ch"
 same "the surface with Qt's title bar and border" "335x313" "${w}x$h"
 
 # What the real window shows is compared with the driver's picture of the same state: the input
-# line from past its caret at the start, the result line and the keypad below them.
-lines=("15 13 303 15" "13 39 305 15" "0 62 329 218")
+# line from past its caret at the start, the result line and the client area from 5 pixels below
+# it, the keypad.
+read -r _ result_top _ result_height <<<"${control_box[Edit2]}"
+keypad_top=$((result_top + result_height + 5))
+lines=("$(control_inside Edit1 5 3 3 3)" "$(control_inside Edit2 3 3 3 3)"
+    "0 $keypad_top $client_width $((client_height - keypad_top))")
 printf 'set 12+3\nkey Enter\nkey Home\nscreenshot %s\n' "$work/expected.png" |
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$drive" >"$work/drive.log" 2>&1 ||
     { echo "the driver failed"; cat "$work/drive.log"; exit 1; }
