@@ -186,7 +186,7 @@ def run_weston():
                     break
                 time.sleep(0.1)
             subprocess.run(["bash", "-c", f". '{os.path.dirname(os.path.abspath(__file__))}/"
-                            f"../../scripts/x-display.sh' && wait_until_painted "
+                            f"../../scripts/lib/common.sh' && wait_until_painted "
                             f"{places[program][0] + 4} {places[program][1] + 120}"], check=False)
             return program
 
