@@ -190,20 +190,16 @@ after "a double click on the title bar"
 same "a double click on the title bar: both clicks reached the window" 2 "$(presses_since "$mark")"
 # Weston's own bindings: Super+Shift+M maximises, Super+Shift+F puts on the full screen.
 # A click on the window's background, beside the keypad, gives it the keyboard focus.
-mark=$(log_mark)
-xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
-xdotool key super+shift+m
-after "the compositor's maximise binding"
-same "the compositor's maximise binding: the click before it reached the window" 1 \
-    "$(presses_since "$mark")"
-asked_for_state "the compositor's maximise binding" "$mark"
-mark=$(log_mark)
-xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
-xdotool key super+shift+f
-after "the compositor's full-screen binding"
-same "the compositor's full-screen binding: the click before it reached the window" 1 \
-    "$(presses_since "$mark")"
-asked_for_state "the compositor's full-screen binding" "$mark"
+binding() { # WHAT KEYS
+    mark=$(log_mark)
+    xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
+    xdotool key "$2"
+    after "$1"
+    same "$1: the click before it reached the window" 1 "$(presses_since "$mark")"
+    asked_for_state "$1" "$mark"
+}
+binding "the compositor's maximise binding" super+shift+m
+binding "the compositor's full-screen binding" super+shift+f
 if grep -q 'Protocol error\|fatal error' "$work/velmora.log"; then
     fail "the program's log names a protocol error"
     cat "$work/velmora.log"

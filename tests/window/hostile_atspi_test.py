@@ -179,8 +179,8 @@ with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
             if after != INPUT:
                 check(what + ": the next call is answered and the input line is unchanged",
                       False, repr(after))
-            if program.poll() is not None:
-                check(what + ": the program lives", False, f"exit status {program.returncode}")
+            if program.process.poll() is not None:
+                check(what + ": the program lives", False, f"exit status {program.process.returncode}")
                 sys.exit(1)
             if len(failures) > 20:
                 sys.exit(1)
