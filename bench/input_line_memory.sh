@@ -13,13 +13,8 @@ drive="$build/bin/velmora-drive"
 [ -x "$drive" ] || { echo "missing $drive: build it first" >&2; exit 1; }
 lengths=${LENGTHS:-100 10000 1000000 10000000}
 
-work=$(mktemp -d)
-drive_pid=""
-cleanup() {
-    if [ -n "$drive_pid" ]; then kill "$drive_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../scripts/lib/common.sh"
+begin_work
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C
 
@@ -37,6 +32,7 @@ for length in $lengths; do
     mkfifo "$work/in"
     "$drive" <"$work/in" >"$work/out" 2>"$work/err" &
     drive_pid=$!
+    started "$drive_pid"
     exec 3>"$work/in"
 
     # Waits until the driver has written this many lines of state.
@@ -62,7 +58,6 @@ for length in $lengths; do
     peak=$(kib VmHWM "$drive_pid")
     exec 3>&-
     wait "$drive_pid"
-    drive_pid=""
     awk -v n="$length" -v bare="$bare" -v line="$line" -v peak="$peak" -v ms=$((finish - start)) \
         'BEGIN { printf "%10d %12d %12d %12d %10.2f %10d %12d\n", n, bare, line, line - bare,
                  (line - bare) * 1024 / n, peak, ms }'

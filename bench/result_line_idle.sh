@@ -19,25 +19,19 @@ velmora=${1:?usage: result_line_idle.sh [--check PERCENT] VELMORA}
 lengths=${LENGTHS:-100 1000000 10000000}
 idle_seconds=${IDLE_SECONDS:-4}
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+drive=${VELMORA_DRIVE:-$(dirname "$velmora")/velmora-drive}
 
-. "$(dirname "$0")/../scripts/x-display.sh"
-start_xvfb "$work" || exit 1
-pids+=("$xvfb_pid")
-export QT_QPA_PLATFORM=xcb LC_ALL=C
-unset WAYLAND_DISPLAY
+. "$(dirname "$0")/../scripts/lib/common.sh"
+begin_work
+read_layout "$drive" || exit 1
+start_xvfb || exit 1
+use_plain_xcb
+export LC_ALL=C
 
 ticks() { # pid: user + system clock ticks so far
     awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 hz=$(getconf CLK_TCK)
-window_left=306 window_top=192
 
 failed=0
 printf '%10s %10s %12s\n' characters idle_cpu_% paste_s
@@ -45,12 +39,14 @@ for length in $lengths; do
     head -c "$length" < <(yes '1234567890' | tr -d '\n') >"$work/text"
     "$velmora" >"$work/velmora.log" 2>&1 &
     program=$!
-    pids+=("$program")
-    xdotool search --sync --onlyvisible --name '^Velmora$' >/dev/null
+    started "$program"
+    window=$(find_window "$program") || { echo "no window titled Velmora" >&2; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_left=$X window_top=$Y
     xclip -selection clipboard -i "$work/text" &
-    pids+=($!)
+    started $!
     # Into the result line with the mouse, then the paste.
-    xdotool mousemove $((window_left + 160)) $((window_top + 46)) click 1
+    click_control Edit2
     start=$(date +%s%N)
     xdotool key ctrl+v
     # Pasted once the process stops working on it: two quiet half-seconds in a row.

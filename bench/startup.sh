@@ -21,21 +21,13 @@ for program in "$probe" "$velmora" "$bare"; do
     [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../scripts/x-display.sh"
-start_xvfb "$work" || exit 1
+. "$(dirname "$0")/../scripts/lib/common.sh"
+begin_work
+start_xvfb || exit 1
 
 # The plain xcb platform, with no desktop's platform theme unless one is asked for (a GTK theme
 # dominates both programs' figures).
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME
+use_plain_xcb
 if [ -n "${PLATFORM_THEME:-}" ]; then
     export QT_QPA_PLATFORMTHEME=$PLATFORM_THEME
     echo "platform theme: $PLATFORM_THEME${GTK_THEME:+, GTK_THEME=$GTK_THEME}"

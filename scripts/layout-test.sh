@@ -5,7 +5,10 @@
 # says), and reads the input line back through the system clipboard after each row of the
 # table below. One window serves every row, so each change of layout happens while it is open.
 # With --wayland the calculator runs on a Wayland compositor (weston) in a window of that X
-# server, which passes the server's keys and layout on to its clients.
+# server, which passes the server's keys and layout on to its clients. The lines and the clear
+# button are clicked where the driver's layout puts them.
+#
+#   layout-test.sh [--wayland] VELMORA [VELMORA-DRIVE]   (the driver: the one beside VELMORA)
 set -euo pipefail
 
 platform=xcb
@@ -13,27 +16,17 @@ if [ "${1:-}" == "--wayland" ]; then
     platform=wayland
     shift
 fi
-velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora}
-tools=(Xtigervnc setxkbmap xdotool xclip xdpyinfo import)
-[ $platform == wayland ] && tools+=(weston weston-debug wl-copy wl-paste)
-# What the test needs is installed by `make test`: without it the test checks nothing and fails.
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/x-display.sh"
+velmora=${1:?usage: layout-test.sh [--wayland] PATH-TO-velmora [PATH-TO-velmora-drive]}
+drive=${2:-$(dirname "$velmora")/velmora-drive}
+. "$(dirname "$0")/lib/common.sh"
+require_tools Xtigervnc setxkbmap xdotool xclip xdpyinfo import
+[ $platform == xcb ] || require_tools weston weston-debug wl-copy wl-paste
+begin_work
+read_layout "$drive" || exit 1
 # No VNC port, but a Unix socket in the test's folder: newer TigerVNC servers refuse to start with
 # no listener at all.
-start_x_server "$work" Xtigervnc -SecurityTypes None -rfbport -1 -rfbunixpath "$work/vnc.socket" \
+start_x_server Xtigervnc -SecurityTypes None -rfbport -1 -rfbunixpath "$work/vnc.socket" \
     -nolisten tcp -geometry 1024x768 || exit 1
-pids+=("$x_server_pid")
 
 setxkbmap -layout us
 export LC_ALL=C
@@ -41,61 +34,48 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_IM_MODULE
 if [ $platform == wayland ]; then
     export XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY="velmora-layout-test-$$"
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    # Weston's X11 backend follows the X pointer by its motion from where it last saw it enter
-    # its window, (0,0) at first: with the pointer inside the window from the start (the
-    # server's pointer starts at the middle of its screen), the first click lands on weston's
-    # panel launcher, whose terminal then takes every key. The pointer waits outside the window,
-    # at the bottom right of the screen, and enters it with the first move.
-    xdotool mousemove 1023 767
     # No fading in at the start: weston 16 crashes on the first click after its fade-in (in
     # weston_surface_is_desktop_surface, from the shell's click-to-activate binding; the fade's
     # surface, covering the screen, is the one surface that is gone by then).
-    printf '[shell]\nstartup-animation=none\n' >"$work/weston.ini"
-    weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --width=800 \
-        --height=600 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.05; done
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+    start_weston "$WAYLAND_DISPLAY" 800 600 '[shell]\nstartup-animation=none\n' || exit 1
 fi
 QT_QPA_PLATFORM=$platform "$velmora" >"$work/velmora.log" 2>&1 &
 velmora_pid=$!
-pids+=($velmora_pid)
+started $velmora_pid
 
 # The window's client area on the screen: where the X server shows it, or where weston shows
 # the surface, inside the title bar and frame that the toolkit draws there.
 left=""
 top=""
-for _ in $(seq 200); do
-    if [ $platform == xcb ]; then
-        window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1 || true)
-        if [ -n "$window" ]; then
-            eval "$(xdotool getwindowgeometry --shell "$window")"
-            left=$X
-            top=$Y
-        fi
-    else
+if [ $platform == xcb ]; then
+    if window=$(find_window "$velmora_pid"); then
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        left=$X
+        top=$Y
+    fi
+else
+    for _ in $(seq 200); do
         # "position: (103, 183) -> (438, 496)" under the view of the calculator's PID.
         box=$(timeout 5 weston-debug scene-graph 2>/dev/null |
             grep -A1 "xdg_toplevel, PID $velmora_pid," | grep -o 'position: .*' | tr -dc '0-9 ' || true)
         if [ -n "$box" ]; then
             read -r x0 y0 x1 y1 <<<"$box"
-            frame=$(((x1 - x0 - 329) / 2))
+            frame=$(((x1 - x0 - client_width) / 2))
             left=$((x0 + frame))
-            top=$((y1 - frame - 280))
+            top=$((y1 - frame - client_height))
+            break
         fi
-    fi
-    [ -n "$left" ] && break
-    sleep 0.05
-done
+        sleep 0.05
+    done
+fi
 [ -n "$left" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
 wait_until_painted $((left + 4)) $((top + 120)) || { echo "FAILED: the window's first frame is shown"; exit 1; }
 sleep 0.3
+window_left=$left window_top=$top
 
-# A click at the centre of a control given by its place in the window.
-click() { xdotool mousemove $((left + $1 + $3 / 2)) $((top + $2 + $4 / 2)) click 1; sleep 0.05; }
-edit1() { click 10 10 311 21; }
-edit2() { click 10 36 311 21; }
-clear_line() { click 10 66 43 25; edit1; }
+edit1() { click_control Edit1; }
+edit2() { click_control Edit2; }
+clear_line() { click_control clear1; edit1; }
 # Keys by X key code; "shift+N" and "ctrl+N" hold the modifier. "edit1" and "edit2" click into
 # a line first, "numlock" presses Num Lock.
 type_keys() {
@@ -150,12 +130,6 @@ layout() { # LAYOUTS[:OPTION]
     sleep 0.2
 }
 
-passes=0
-failures=0
-check() { # what expected actual
-    if [ "$2" == "$3" ]; then echo "ok: $1"; passes=$((passes + 1)); else echo "FAILED: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
-
 # Num Lock on for the table: the numeric pad's 1 must type a 1.
 clear_line
 type_keys 87
@@ -173,7 +147,7 @@ while IFS='|' read -r lay keys expected why; do
     clear_line
     # shellcheck disable=SC2086
     type_keys $keys
-    check "$lay: $(echo $why)" "$expected" "$(input_line)"
+    same "$lay: $(echo $why)" "$expected" "$(input_line)"
 done <<'TABLE'
 # The US layout: what works today keeps working.
 us | 14 20                   | 5-      | the "-" key subtracts
@@ -222,14 +196,13 @@ TABLE
 layout ua
 clear_line
 type_keys 10 86 11
-check "ua: Ctrl+C copies the input line" "1+2" "$(input_line)"
+same "ua: Ctrl+C copies the input line" "1+2" "$(input_line)"
 # ... and in the result line, Ctrl+A and Ctrl+C by their US places. (On Wayland reading the
 # clipboard took the keyboard focus: a click gives it back.)
 type_keys edit1 36
 clear_clipboard
 edit2
 xdotool key ctrl+38 ctrl+54
-check "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(copied)"
+same "ua: Ctrl+A, Ctrl+C in the result line" "3" "$(copied)"
 
-echo "$platform: $passes passed, $failures failed"
-[ "$failures" -eq 0 ] && [ "$passes" -gt 0 ]
+finish "$platform"

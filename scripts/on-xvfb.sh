@@ -7,19 +7,11 @@
 set -euo pipefail
 
 [ $# -gt 0 ] || { echo "usage: on-xvfb.sh COMMAND [ARGUMENT...]" >&2; exit 2; }
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/lib/common.sh"
+begin_work
+start_xvfb || exit 1
 
-. "$(dirname "$0")/x-display.sh"
-start_xvfb "$work" || exit 1
-
-export QT_QPA_PLATFORM=xcb
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+use_plain_xcb
 status=0
 "$@" || status=$?
 exit "$status"

@@ -23,15 +23,11 @@ fi
 language=$2
 velmora=$3
 log="$XDG_RUNTIME_DIR/orca-debug.log"
-pids=()
-stop() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    # Orca runs once per user: the next language's Orca starts only after this one has ended.
-    for pid in "${pids[@]}"; do
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    done
-}
-trap stop EXIT
+. "$here/lib/common.sh"
+# Orca runs once per user: the next language's Orca starts only after this one has ended, which
+# the stopping of the started processes waits for.
+begin_work "$XDG_RUNTIME_DIR"
+read_layout "$(dirname "$velmora")/velmora-drive" || exit 1
 
 # Orca's debug log is written in large blocks; its customisation file makes it write each line.
 # Orca's laptop layout leaves the numeric pad to the program, as a user of it would set it.
@@ -45,9 +41,10 @@ orca.settings.keyboardLayout = orca.settings.GENERAL_KEYBOARD_LAYOUT_LAPTOP
 PY
 
 orca --debug-file="$log" >"$XDG_RUNTIME_DIR/orca.out" 2>&1 &
-pids+=($!)
+orca_pid=$!
+started $orca_pid
 for _ in $(seq 200); do grep -q "About to launch Orca" "$log" 2>/dev/null && break; sleep 0.05; done
-if ! kill -0 "${pids[0]}" 2>/dev/null; then
+if ! kill -0 "$orca_pid" 2>/dev/null; then
     cat "$XDG_RUNTIME_DIR/orca.out" >&2
     exit 1
 fi
@@ -58,15 +55,13 @@ case $language in
     uk) export LANG=uk_UA.UTF-8 ;;
 esac
 "$velmora" >"$XDG_RUNTIME_DIR/velmora.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-    xdotool search --onlyvisible --name '^Velmora$' >/dev/null 2>&1 && break
-    sleep 0.05
-done
+velmora_pid=$!
+started $velmora_pid
+window=$(find_window "$velmora_pid") || { echo "no window titled Velmora" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+window_left=$X window_top=$Y
 sleep 2
 
-# The window opens at (306, 192); the input line's middle and the "/" button's.
-click() { xdotool mousemove "$1" "$2" click 1; }
 spoken_since() { tail -n +"$(($1 + 1))" "$log" | grep "SPEECH OUTPUT" || true; }
 step() { # what, then the xdotool arguments
     local what=$1 before
@@ -79,17 +74,17 @@ step() { # what, then the xdotool arguments
     spoken_since "$before"
 }
 
-step "focus in the input line" click 471 212
+step "focus in the input line" click_control Edit1
 step "key 1" xdotool key 1
 step "key + (Shift+=)" xdotool key shift+equal
 step "key 2" xdotool key 2
 step "key Enter" xdotool key Return
-step "button Clear1" click 337 270
+step "button Clear1" click_control clear1
 step "key 1" xdotool key 1
-step "button /" click 418 450
+step "button /" click_control dil
 step "key 0" xdotool key 0
 step "key Enter" xdotool key Return
-step "button Clear1" click 337 270
+step "button Clear1" click_control clear1
 step "numeric pad 2" xdotool key KP_2
 step "numeric pad *" xdotool key KP_Multiply
 step "numeric pad 3" xdotool key KP_3

@@ -213,16 +213,13 @@ fi
 begin "make run"
 cat >"$root/root/run-check.sh" <<'EOF'
 set -uo pipefail
-. scripts/x-display.sh
-work=$(mktemp -d)
-start_xvfb "$work" || exit 1
+. scripts/lib/common.sh
+begin_work
+start_xvfb || exit 1
 export QT_QPA_PLATFORM=xcb
 make run >"$work/run.log" 2>&1 &
 make_pid=$!
-failures=0
-check() { # what expected actual
-    if [ "$2" == "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: expected '$2', got '$3'"; failures=$((failures + 1)); fi
-}
+started "$make_pid"
 window=""
 for _ in $(seq 1200); do
     window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1)
@@ -237,8 +234,8 @@ if [ -z "$window" ]; then
 fi
 wait_until_painted 316 202 || failures=$((failures + 1))
 eval "$(xdotool getwindowgeometry --shell "$window")"
-check "the window's place" "306,192" "$X,$Y"
-check "the window's size" "329x280" "${WIDTH}x${HEIGHT}"
+same "the window's place" "306,192" "$X,$Y"
+same "the window's size" "329x280" "${WIDTH}x${HEIGHT}"
 xdotool mousemove 471 212 click 1
 sleep 0.2
 xdotool type --delay 50 '1+2'
@@ -248,7 +245,7 @@ sleep 0.3
 xdotool mousemove 471 238 click 1
 xdotool key End shift+Home ctrl+c
 sleep 0.3
-check "1+2 Enter" "3" "$(xclip -o -selection clipboard 2>/dev/null)"
+same "1+2 Enter" "3" "$(xclip -o -selection clipboard 2>/dev/null)"
 xdotool mousemove 471 212 click 1
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$make_pid" 2>/dev/null || break; sleep 0.1; done
@@ -260,9 +257,9 @@ else
     wait "$make_pid"
     status=$?
 fi
-check "Esc ends make run with exit code 0" "0" "$status"
-[ "$failures" -eq 0 ] || { tail -n 20 "$work/run.log"; kill "$xvfb_pid"; exit 1; }
-kill "$xvfb_pid"
+same "Esc ends make run with exit code 0" "0" "$status"
+[ "$failures" -eq 0 ] || tail -n 20 "$work/run.log"
+finish
 EOF
 run inside_offline inside 'bash /root/run-check.sh' || exit 1
 end

@@ -4,14 +4,18 @@
 # every keypad button, key chords, new lines, caret moves, selections, focus changes and
 # separator changes, with a `state` line every STATE_EVERY actions and at the end. The same
 # SEED gives the same script on every machine (the generator is its own, not awk's rand()).
-# Esc, which closes the window, is left out.
+# Esc, which closes the window, is left out. The buttons are those of the driver's layout, in
+# the window's order: the driver is build/bin/velmora-drive unless VELMORA_DRIVE names one.
 set -euo pipefail
 
 actions=${1:?usage: random-actions.sh ACTIONS [SEED] [STATE_EVERY]}
 seed=${2:-1}
 every=${3:-1000}
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/common.sh"
+read_layout "${VELMORA_DRIVE:-$root/build/bin/velmora-drive}" || exit 1
 
-awk -v actions="$actions" -v seed="$seed" -v every="$every" '
+awk -v actions="$actions" -v seed="$seed" -v every="$every" -v buttonList="${button_names[*]}" '
 function next_random(n) {
     # Park and Miller: exact in the double arithmetic of every awk.
     state = (state * 16807) % 2147483647
@@ -27,12 +31,7 @@ function expression(   length_, text, i) {
 }
 BEGIN {
     state = (seed % 2147483646) + 1
-    buttonCount = split("one two three four five seven eight nine zero tochka BackSpase " \
-        "Delete1 plus minus mnog wzero dil Enter Last Next Home End1 sin1 cos1 tg1 Ctgx " \
-        "modul onetox xstep2 clear1 A B C D E F hex six SpeedButton1 ln1 SpeedButton2 " \
-        "SpeedButton3 SpeedButton4 SpeedButton5 SpeedButton6 SpeedButton7 SpeedButton8 " \
-        "SpeedButton9 SpeedButton10 SpeedButton11 SpeedButton12 SpeedButton13 " \
-        "SpeedButton14 bin SpeedButton16 SpeedButton17 Dugi", buttons, " ")
+    buttonCount = split(buttonList, buttons, " ")
     keyCount = split("0 1 2 3 4 5 6 7 8 9 A B C D E F G H I J K L M N O P Q R S T U V W " \
         "X Y Z Num0 Num1 Num2 Num3 Num4 Num5 Num6 Num7 Num8 Num9 NumMultiply NumAdd " \
         "NumSubtract NumDecimal NumDivide Minus Equal Period Comma Slash Enter Backspace " \

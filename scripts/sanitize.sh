@@ -33,7 +33,7 @@ ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 cmake --build "$build" -j "$j
 
 echo "== leak check: velmora-drive over $leakActions random actions"
 script=$build/leak-check.drive
-"$root/scripts/random-actions.sh" "$leakActions" 6 >"$script"
+VELMORA_DRIVE=$build/bin/velmora-drive "$root/scripts/random-actions.sh" "$leakActions" 6 >"$script"
 export LC_ALL=C QT_QPA_PLATFORM=offscreen
 if ! "$build/bin/velmora-drive" "$script" >"$build/leak-check.out" 2>"$build/leak-check.err"; then
     tail -n 60 "$build/leak-check.err"

@@ -14,13 +14,15 @@ every=1000
 allowedGrowthKb=2048
 
 [ -x "$drive" ] || { echo "soak: no velmora-drive at $drive (run make build first)"; exit 2; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$root/scripts/lib/common.sh"
+begin_work
 
-"$root/scripts/random-actions.sh" "$actions" "$seed" "$every" >"$work/script.drive"
+VELMORA_DRIVE=$drive "$root/scripts/random-actions.sh" "$actions" "$seed" "$every" \
+    >"$work/script.drive"
 mkfifo "$work/states"
 LC_ALL=C QT_QPA_PLATFORM=offscreen "$drive" "$work/script.drive" >"$work/states" 2>"$work/stderr" &
 pid=$!
+started "$pid"
 
 # Each `state` line the driver writes marks another 1,000 actions done: read its memory then.
 samples=()

@@ -6,8 +6,8 @@
 #   wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session
 #       only WAYLAND_DISPLAY set: the program starts natively on Wayland with its 329 x 280
 #       client; with DISPLAY set too it opens on X11 at its own place.
-#   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise
-#       on the Wayland platform: keys reach the input line, and the title bar's maximise button,
+#   wayland-test.sh VELMORA DRIVE THEME-PROBE maximise [PLATFORM]
+#       on the Wayland platform (PLATFORM names Qt's plugin: wayland, the default, or wayland-egl): keys reach the input line, and the title bar's maximise button,
 #       a double click on the title bar and the compositor's maximise and full-screen bindings
 #       leave the program running with its expression and its size; the program's own Wayland
 #       log shows that each click reached it and that the compositor asked for the state.
@@ -17,37 +17,15 @@ velmora=${1:?usage: wayland-test.sh VELMORA DRIVE THEME-PROBE pure_session|maxim
 drive=${2:?}
 probe=${3:?}
 mode=${4:?}
-# What the test needs is installed by `make test`: without it the test checks nothing and fails.
-for tool in Xvfb weston weston-debug xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-same() { if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi; }
-finish() {
-    echo "$passes passed, $failures failed"
-    [ "$failures" -eq 0 ]
-    exit
-}
+platform=${5:-wayland}
+. "$(dirname "$0")/lib/common.sh"
+require_tools Xvfb xdpyinfo weston weston-debug xdotool import convert
+begin_work
+read_layout "$drive" || exit 1
 
 # A display of our own.
-. "$(dirname "$0")/x-display.sh"
-start_xvfb "$work" || exit 1
-pids+=("$xvfb_pid")
+start_xvfb || exit 1
 x_display=$DISPLAY
-unset DISPLAY # each command below names the display it uses
 
 export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -55,19 +33,11 @@ unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_QPA_PLATFORM
 socket=velmora-test
 # No screen blanking during the test, no panel, whose launcher would start a terminal that takes
 # the keys, and no fading in at the start (weston 16 crashes on the first click after its
-# fade-in); --debug lets weston-debug read the scene graph.
-printf '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\nstartup-animation=none\n' \
-    >"$work/weston.ini"
-# Weston's X11 backend follows the X pointer by its motion from where it last saw it enter its
-# window, (0,0) at first: with the pointer inside the window from the start, every click would
-# land elsewhere than aimed. The pointer waits outside the window, at the bottom right of the
-# screen, and enters it with the first move.
-DISPLAY=$x_display xdotool mousemove 1023 767
-DISPLAY=$x_display weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 \
-    --config="$work/weston.ini" --debug >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+# fade-in).
+start_weston "$socket" 1000 740 \
+    '[core]\nidle-time=0\n[shell]\nlocking=false\npanel-position=none\nstartup-animation=none\n' ||
+    exit 1
+unset DISPLAY # each command below names the display it uses
 sleep 1
 
 # The surface of a client's top-level window in weston's scene graph, and its opaque part,
@@ -98,7 +68,7 @@ if [ "$mode" == "pure_session" ]; then
     # Nothing but the Wayland socket: no DISPLAY, no platform named.
     env -u DISPLAY WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora.log" 2>&1 &
     pid=$!
-    pids+=($pid)
+    started $pid
     view=$(wait_for_view "$pid")
     same "a pure Wayland session starts the program" "running" "$(running $pid)"
     if [ -z "$view" ]; then
@@ -113,15 +83,8 @@ if [ "$mode" == "pure_session" ]; then
     # With an X server reachable as well, the program runs on X11, at its own place.
     DISPLAY=$x_display WAYLAND_DISPLAY="$socket" "$velmora" >"$work/velmora-x11.log" 2>&1 &
     pid=$!
-    pids+=($pid)
-    window=""
-    for _ in $(seq 100); do
-        window=$(DISPLAY=$x_display xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null |
-            head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    started $pid
+    if ! window=$(DISPLAY=$x_display find_window "$pid"); then
         fail "with DISPLAY set too, the window opens on X11"
         cat "$work/velmora-x11.log"
     else
@@ -139,10 +102,10 @@ export DISPLAY=$x_display
 # The program's Wayland log (WAYLAND_DEBUG) shows what reached it: each pointer button and each
 # state the compositor asked for, with its size (0 x 0 for the normal state); libwayland names
 # objects "wl_pointer@3" up to 1.21, "wl_pointer#3" from 1.22 on.
-env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$velmora" \
+env WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM="$platform" WAYLAND_DEBUG=client "$velmora" \
     >"$work/velmora.log" 2>&1 &
 pid=$!
-pids+=($pid)
+started $pid
 view=$(wait_for_view "$pid")
 [ -n "$view" ] || { fail "the window is mapped"; cat "$work/velmora.log"; finish; }
 read -r x y w h cx cy cw ch <<<"$view"
@@ -150,8 +113,12 @@ same "the client area" "329x280" "${cw}x$ch"
 same "the surface with Qt's title bar and border" "335x313" "${w}x$h"
 
 # What the real window shows is compared with the driver's picture of the same state: the input
-# line from past its caret at the start, the result line and the keypad below them.
-lines=("15 13 303 15" "13 39 305 15" "0 62 329 218")
+# line from past its caret at the start, the result line and the client area from 5 pixels below
+# it, the keypad.
+read -r _ result_top _ result_height <<<"${control_box[Edit2]}"
+keypad_top=$((result_top + result_height + 5))
+lines=("$(control_inside Edit1 5 3 3 3)" "$(control_inside Edit2 3 3 3 3)"
+    "0 $keypad_top $client_width $((client_height - keypad_top))")
 printf 'set 12+3\nkey Enter\nkey Home\nscreenshot %s\n' "$work/expected.png" |
     env -u DISPLAY QT_QPA_PLATFORM=offscreen "$drive" >"$work/drive.log" 2>&1 ||
     { echo "the driver failed"; cat "$work/drive.log"; exit 1; }
@@ -223,20 +190,16 @@ after "a double click on the title bar"
 same "a double click on the title bar: both clicks reached the window" 2 "$(presses_since "$mark")"
 # Weston's own bindings: Super+Shift+M maximises, Super+Shift+F puts on the full screen.
 # A click on the window's background, beside the keypad, gives it the keyboard focus.
-mark=$(log_mark)
-xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
-xdotool key super+shift+m
-after "the compositor's maximise binding"
-same "the compositor's maximise binding: the click before it reached the window" 1 \
-    "$(presses_since "$mark")"
-asked_for_state "the compositor's maximise binding" "$mark"
-mark=$(log_mark)
-xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
-xdotool key super+shift+f
-after "the compositor's full-screen binding"
-same "the compositor's full-screen binding: the click before it reached the window" 1 \
-    "$(presses_since "$mark")"
-asked_for_state "the compositor's full-screen binding" "$mark"
+binding() { # WHAT KEYS
+    mark=$(log_mark)
+    xdotool mousemove $((cx + 4)) $((cy + 120)) click 1
+    xdotool key "$2"
+    after "$1"
+    same "$1: the click before it reached the window" 1 "$(presses_since "$mark")"
+    asked_for_state "$1" "$mark"
+}
+binding "the compositor's maximise binding" super+shift+m
+binding "the compositor's full-screen binding" super+shift+f
 if grep -q 'Protocol error\|fatal error' "$work/velmora.log"; then
     fail "the program's log names a protocol error"
     cat "$work/velmora.log"

@@ -236,10 +236,13 @@ private:
             return;
         }
         calc::WindowLine &line = form.Lines();
+        // The focused line by its row's name; null when neither line has the focus.
         QWidget *focus = QApplication::focusWidget();
-        const char *focusName = focus == form.Edit1 ? "\"Edit1\""
-            : focus == form.Edit2                   ? "\"Edit2\""
-                                                    : "null";
+        std::string focusName = "null";
+        for (const calc::ControlRow &row : calc::Controls) {
+            if (calc::IsLine(row.kind) && focus && form.Control(row) == focus)
+                focusName = JsonString(FromUtf8(row.name));
+        }
         std::cout << "{\"input\": " << JsonSingleByte{form.Edit1->Bytes()}
                   << ", \"caret\": " << line.Caret() << ", \"sel\": " << line.SelectionLength()
                   << ", \"result\": " << JsonString(form.Edit2->text())

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the tests through the desktop's accessibility bus share: checks that count failures,
-letting events in, finding the program on the bus, reading a text object, and keys from the
-X server."""
+letting events in, the controls' places as the driver gives them, starting and ending the
+program, finding it on the bus, walking its tree, reading a text object, and keys and clicks
+from the X server."""
+import json
+import os
 import subprocess
 import time
 
@@ -30,6 +33,91 @@ def pump(seconds, until=lambda: False):
             return True
         time.sleep(0.02)
     return until()
+
+
+def driver_beside(velmora):
+    """The driver built beside the program, unless VELMORA_DRIVE names one."""
+    return os.environ.get("VELMORA_DRIVE",
+                          os.path.join(os.path.dirname(os.path.abspath(velmora)), "velmora-drive"))
+
+
+class Layout:
+    """The window's controls as the driver's `layout` gives them: their names in the window's
+    order and their boxes (left, top, width, height) in the client area."""
+
+    def __init__(self, drive):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(QT_QPA_PLATFORM="offscreen", LC_ALL="C")
+        out = subprocess.run([drive], input="layout\n", capture_output=True, text=True,
+                             check=True, env=env).stdout
+        layout = json.loads(out.strip().splitlines()[-1])
+        self.names = [c["name"] for c in layout["controls"]]
+        self.boxes = {c["name"]: (c["left"], c["top"], c["width"], c["height"])
+                      for c in layout["controls"]}
+        self.window = (layout["left"], layout["top"])
+
+    def centre(self, name):
+        """The middle of the control in the client area."""
+        left, top, width, height = self.boxes[name]
+        return left + width // 2, top + height // 2
+
+    def click(self, name, origin=None, env=None):
+        """A click into the middle of the control, with the client area at origin on the screen
+        (by default the window's own place, which it keeps on X11)."""
+        x, y = self.centre(name)
+        left, top = origin or self.window
+        click_at(left + x, top + y, env)
+
+
+def click_at(x, y, env=None):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, env=env)
+
+
+class Program:
+    """The program started with the environment, ended at the end of a `with` block: terminated,
+    and killed when it does not end within ten seconds."""
+
+    def __init__(self, velmora, env=None, quiet=False):
+        output = subprocess.DEVNULL if quiet else None
+        self.process = subprocess.Popen([velmora], env=env, stdout=output, stderr=output)
+        self.pid = self.process.pid
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.end()
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def ended(self, seconds):
+        """The exit status once the program has ended by itself, or "still running"."""
+        try:
+            return self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return "still running"
+
+
+def walk(node):
+    """The node and every node below it."""
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def finish():
+    """The count of failures, and the exit status."""
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
 
 
 def find_application(pid):

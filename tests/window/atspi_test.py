@@ -20,9 +20,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-from atspi_support import check, failures, find_application, keys, pump, text_of  # noqa: E402
+from atspi_support import (Layout, Program, check, driver_beside, find_application, finish,  # noqa: E402
+                           keys, pump, text_of)
 
 VELMORA, LANGUAGE = sys.argv[1], sys.argv[2]
+# The controls in the window's order, as the driver gives them: the accessible children of the
+# window come in the same order.
+ORDER = Layout(driver_beside(VELMORA)).names
 
 # Each language is chosen through a different rule of precedence: LANGUAGE before LANG, and
 # LC_MESSAGES before LANG.
@@ -87,15 +91,9 @@ def main():
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
     environment.update(ENVIRONMENTS[LANGUAGE])
-    program = subprocess.Popen([VELMORA], env=environment)
-    try:
+    with Program(VELMORA, environment) as program:
         run(program)
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(10)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return finish()
 
 
 def run(program):
@@ -126,7 +124,7 @@ def run(program):
         foreign = [t for t in texts if cyrillic(t) != (LANGUAGE == "uk")]
         check("every %s is in the language of the locale" % kind, not foreign, repr(foreign[:5]))
 
-    line, result = shown[0], shown[41]
+    line, result = shown[ORDER.index("Edit1")], shown[ORDER.index("Edit2")]
     check("the input line is a read-only text", Atspi.Text.get_character_count(line) == 0
           and line.get_state_set().contains(Atspi.StateType.READ_ONLY))
     check("the result line stays editable", "EditableText" in result.get_interfaces(),
@@ -186,12 +184,12 @@ def run(program):
                                        for i in range(window.get_child_count()))
                 if c.get_role() == Atspi.Role.NOTIFICATION and showing(c)]
 
-    Atspi.Action.do_action(shown[30], 0)  # clear1
+    Atspi.Action.do_action(shown[ORDER.index("clear1")], 0)
     pump(PATIENCE, lambda: text_of(line) == "")
     check("the clear button's action empties the input line", text_of(line) == "", text_of(line))
     check("the result stays announced while the result line shows it",
           notification_shown() == ["3"], repr(notification_shown()))
-    Atspi.Action.do_action(shown[42], 0)  # SpeedButton2
+    Atspi.Action.do_action(shown[ORDER.index("SpeedButton2")], 0)  # clears the result line
     pump(PATIENCE, lambda: text_of(result) == "")
     check("no announcement stays once the result line is cleared", notification_shown() == [],
           repr(notification_shown()))
@@ -211,10 +209,7 @@ def run(program):
     # Esc ends the program; a sanitized build checks for leaks then, and fails the exit status.
     click(line)
     keys("Escape")
-    try:
-        status = program.wait(30)
-    except subprocess.TimeoutExpired:
-        status = "still running"
+    status = program.ended(30)
     check("Esc ends the program with exit status 0", status == 0, str(status))
 
 

@@ -9,35 +9,20 @@ set -uo pipefail
 
 drive=${1:?usage: dark_theme_test.sh VELMORA-DRIVE THEME-PROBE}
 probe=${2:?}
-# What the test needs is installed by `make test`: without it the test cannot check anything and
-# fails.
-for tool in Xvfb; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-. "$(dirname "$0")/../../scripts/x-display.sh"
-start_xvfb "$work" || exit 1
-export QT_QPA_PLATFORM=xcb LC_ALL=C
+. "$(dirname "$0")/../../scripts/lib/common.sh"
+require_tools Xvfb xdpyinfo
+begin_work
+read_layout "$drive" || exit 1
+start_xvfb || exit 1
+use_plain_xcb
+export LC_ALL=C
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME
+unset GTK_THEME
 # GTK's own accessibility bridge stays out: the window is accessible through Qt's, and GTK's,
 # loaded with the GTK platform theme, wants a session bus that this display has not got (without
 # one it leaks two strings at exit, which fails the sanitized run).
 export NO_AT_BRIDGE=1
-
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 
 shot() { # FILE [ENV...] [-- ARGS...]: the driver's screenshot after 1 + 2 =
     local file=$1
@@ -46,15 +31,15 @@ shot() { # FILE [ENV...] [-- ARGS...]: the driver's screenshot after 1 + 2 =
         env "$@" "$drive" >"$work/drive.log" 2>&1
 }
 
-# The boxes measured, in the window's client area: the inside of the input line's frame, and one
-# key of each caption colour.
+# The boxes measured, in the window's client area: the inside of the input line's frame, and
+# the face of one key of each caption colour inside its border.
 boxes=(
-    "input line text:13 13 305 15"
-    "purple caption Clear1:12 68 39 21"
-    "navy caption Bin:134 158 21 21"
-    "red caption 1:12 158 21 21"
-    "green caption sin:202 188 23 21"
-    "black caption +:102 158 21 21"
+    "input line text:$(control_inside Edit1 3 3 3 3)"
+    "purple caption Clear1:$(control_inside clear1 2 2 2 2)"
+    "navy caption Bin:$(control_inside bin 2 2 2 2)"
+    "red caption 1:$(control_inside one 2 2 2 2)"
+    "green caption sin:$(control_inside sin1 2 2 2 2)"
+    "black caption +:$(control_inside plus 2 2 2 2)"
 )
 measure() { # LABEL FILE
     local row box what figures ink background contrast
@@ -118,5 +103,4 @@ else
     compare_theme "style Adwaita-Dark" QT_STYLE_OVERRIDE=Adwaita-Dark
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

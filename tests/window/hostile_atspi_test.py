@@ -14,7 +14,6 @@ every call the program must answer the next one within a second, the input line 
 closes the window.
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -23,11 +22,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
-from atspi_support import check, failures, find_application, keys, pump, text_of  # noqa: E402
+from atspi_support import (Layout, Program, check, driver_beside, find_application,  # noqa: E402
+                           failures, finish, keys, pump, text_of, walk)
 
 VELMORA = sys.argv[1]
 PATIENCE = 10.0
-WINDOW_LEFT, WINDOW_TOP = 306, 192
+LAYOUT = Layout(driver_beside(VELMORA))
 INPUT, RESULT = "2+3*4", "14"
 NEXT_CALL_MS = 1000   # the answer to the call after each hostile one
 HOSTILE_CALL_MS = 5000
@@ -39,12 +39,6 @@ def offsets(length):
     return [INT_MIN, -2, -1, 0, length, length + 1, INT_MAX]
 
 
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def accessibility_bus():
@@ -144,8 +138,7 @@ def hostile_calls(length):
         yield text, method, "", ()
 
 
-program = subprocess.Popen([VELMORA], env=dict(os.environ, LC_ALL="C"))
-try:
+with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
     app = find_application(program.pid)
     check("the program is on the accessibility bus", app is not None)
     if app is None:
@@ -156,8 +149,7 @@ try:
         sys.exit(1)
     input_line, result_line = texts
 
-    subprocess.run(["xdotool", "mousemove", str(WINDOW_LEFT + 160), str(WINDOW_TOP + 20),
-                    "click", "1"], check=True)
+    LAYOUT.click("Edit1")
     keys("2", "KP_Add", "3", "KP_Multiply", "4", "Return")
     check("keys compose the window's lines",
           pump(PATIENCE, lambda: (text_of(input_line), text_of(result_line)) == (INPUT, RESULT)),
@@ -187,8 +179,8 @@ try:
             if after != INPUT:
                 check(what + ": the next call is answered and the input line is unchanged",
                       False, repr(after))
-            if program.poll() is not None:
-                check(what + ": the program lives", False, f"exit status {program.returncode}")
+            if program.process.poll() is not None:
+                check(what + ": the program lives", False, f"exit status {program.process.returncode}")
                 sys.exit(1)
             if len(failures) > 20:
                 sys.exit(1)
@@ -224,15 +216,7 @@ try:
           repr(text_over_bus(bus, name, result_line.path, NEXT_CALL_MS)))
 
     keys("Escape")
-    try:
-        status = program.wait(timeout=PATIENCE)
-    except subprocess.TimeoutExpired:
-        status = None
+    status = program.ended(PATIENCE)
     check("Esc still ends the program with status 0", status == 0, str(status))
-finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
 
-print(f"{len(failures)} failed" if failures else "all passed")
-sys.exit(1 if failures else 0)
+sys.exit(finish())

@@ -10,7 +10,6 @@ It checks that the line offers its text, caret and selection but no editable tex
 command tells one change of the text, for the range it replaced, and the caret's new place.
 """
 import os
-import subprocess
 import sys
 
 import gi
@@ -18,11 +17,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_support import check, failures, find_application, keys, pump, text_of  # noqa: E402
+from atspi_support import (Layout, Program, check, driver_beside, find_application,  # noqa: E402
+                           finish, keys, pump, text_of, walk)
 
 VELMORA = sys.argv[1]
 PATIENCE = 10.0  # seconds at most for the program to react; a loaded machine can be slow
-WINDOW_LEFT, WINDOW_TOP = 306, 192
+LAYOUT = Layout(driver_beside(VELMORA))
 
 
 
@@ -30,12 +30,6 @@ WINDOW_LEFT, WINDOW_TOP = 306, 192
 
 
 
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 
@@ -51,8 +45,7 @@ def on_event(event):
         heard.append((event.type, event.detail1, event.detail2, data))
 
 
-program = subprocess.Popen([VELMORA], env=dict(os.environ, LC_ALL="C"))
-try:
+with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
     app = find_application(program.pid)
     check("the program is on the accessibility bus", app is not None)
     if app is None:
@@ -77,8 +70,7 @@ try:
         listener.register(kind)
 
     # Into the input line with the mouse, then "2+3" by the keys.
-    subprocess.run(["xdotool", "mousemove", str(WINDOW_LEFT + 160), str(WINDOW_TOP + 20),
-                    "click", "1"], check=True)
+    LAYOUT.click("Edit1")
     keys("2", "KP_Add", "3")
     check("keys compose the line", pump(PATIENCE, lambda: text_of(line) == "2+3"), text_of(line))
     check("the caret follows", Atspi.Text.get_caret_offset(line) == 3,
@@ -113,15 +105,7 @@ try:
           str(selection and (selection.start_offset, selection.end_offset)))
 
     keys("Escape")
-    try:
-        status = program.wait(timeout=PATIENCE)
-    except subprocess.TimeoutExpired:
-        status = None
+    status = program.ended(PATIENCE)
     check("Esc ends the program with status 0", status == 0, str(status))
-finally:
-    if program.poll() is None:
-        program.kill()
-        program.wait()
 
-print(f"{len(failures)} failed" if failures else "all passed")
-sys.exit(1 if failures else 0)
+sys.exit(finish())

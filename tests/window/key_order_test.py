@@ -21,7 +21,8 @@ import sys
 import tempfile
 import time
 
-from atspi_support import check, failures, find_application, pump, text_of  # noqa: E402
+from atspi_support import (Layout, Program as StartedProgram, check,  # noqa: E402
+                           find_application, finish, pump, text_of, walk)
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -29,7 +30,7 @@ from gi.repository import Atspi  # noqa: E402
 
 MODE, VELMORA, DRIVE = sys.argv[1], sys.argv[2], sys.argv[3]
 PATIENCE = 30.0  # seconds at most for a burst of keys to be handled on a loaded machine
-WINDOW_LEFT, WINDOW_TOP = 306, 192  # the window's place on X11
+LAYOUT = Layout(DRIVE)
 
 # The keys of the bursts: the X key symbol (xdotool) and the driver's name.
 DIGITS = [(str(d), str(d)) for d in range(10)]
@@ -56,31 +57,17 @@ def driven(keys):
     return json.loads(out.strip().splitlines()[-1])["input"]
 
 
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-class Program:
+class Program(StartedProgram):
     """The program on the accessibility bus, with its input line and result line."""
 
     def __init__(self, env):
-        self.process = subprocess.Popen([VELMORA], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
-        app = find_application(self.process.pid)
+        super().__init__(VELMORA, env, quiet=True)
+        app = find_application(self.pid)
         texts = [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT] if app else []
         self.edit1, self.edit2 = (texts + [None, None])[:2]
 
     def ok(self):
         return self.edit1 is not None and self.edit2 is not None
-
-    def end(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
 
 
 def lines_become(program, what, input_line, result_line=None):
@@ -135,7 +122,7 @@ def run_x11():
     env = dict(os.environ, LC_ALL="C", QT_QPA_PLATFORM="xcb")
 
     def focus(program):
-        xdotool("mousemove", str(WINDOW_LEFT + 160), str(WINDOW_TOP + 20), "click", "1")
+        LAYOUT.click("Edit1")
         pump(0.3)
     bursts(lambda: Program(env), focus, "x11")
 
@@ -186,23 +173,22 @@ def run_weston():
                     break
                 time.sleep(0.1)
             subprocess.run(["bash", "-c", f". '{os.path.dirname(os.path.abspath(__file__))}/"
-                            f"../../scripts/x-display.sh' && wait_until_painted "
+                            f"../../scripts/lib/common.sh' && wait_until_painted "
                             f"{places[program][0] + 4} {places[program][1] + 120}"], check=False)
             return program
 
-        def click(program, x, y):
-            left, top = places[program]
-            xdotool("mousemove", str(left + x), str(top + y), "click", "1")
+        def click(program, name):
+            LAYOUT.click(name, places[program])
             pump(0.3)
 
-        bursts(start, lambda program: click(program, 160, 20), "weston")
+        bursts(start, lambda program: click(program, "Edit1"), "weston")
 
         # A dead key, then a digit, in the result line: the digit's press reaches the handler.
         program = start()
         if program.ok():
-            click(program, 160, 20)
+            click(program, "Edit1")
             xdotool("key", "12")             # 3
-            click(program, 160, 46)          # into the result line
+            click(program, "Edit2")
             xdotool("key", "--delay", "40", "49", "11")  # dead "^", then 2
             lines_become(program, "weston: a dead key, then 2, in the result line", "32")
         else:
@@ -266,5 +252,4 @@ def run_sway():
 
 
 {"x11": run_x11, "weston": run_weston, "sway": run_sway}[MODE]()
-print(f"{len(failures)} failed" if failures else "all passed")
-sys.exit(1 if failures else 0)
+sys.exit(finish())
