@@ -462,8 +462,9 @@ TEST(ResultLine, PressInTheSelectionSelectsAnew) {
     EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
 }
 
-// While the line has the focus and nothing happens, its caret blinks and nothing else runs: the
-// line edit's own blink, unseen, would measure the caret's place in the whole text each time.
+// While the line has the focus and nothing happens, its caret blinks and nothing else runs: no
+// timer but its blink, at half the flash time, reaches the line or anything in it (a line
+// edit's own hidden blink would measure the caret's place in the whole text each time).
 TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
     struct TimerCount : QObject {
         int timers = 0;
@@ -482,9 +483,8 @@ TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
         line.setText(QString::fromLatin1(Expression));
         line.setCursorPosition(3);
         TimerCount count;
-        const QList<QObject *> parts = line.findChildren<QObject *>();
-        ASSERT_FALSE(parts.isEmpty());
-        for (QObject *part : parts)
+        line.installEventFilter(&count);
+        for (QObject *part : line.findChildren<QObject *>())
             part->installEventFilter(&count);
         line.setFocus(reason);
         ASSERT_TRUE(line.hasFocus());
@@ -496,7 +496,9 @@ TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
             EXPECT_NE(line.grab().toImage(), first) << "the caret blinks";
         }
         QTest::qWait(flash);
-        EXPECT_EQ(count.timers, 0);
+        // 1.75 flash times hold three blinks of half a flash time; one more for a late timer.
+        EXPECT_GE(count.timers, 3);
+        EXPECT_LE(count.timers, 4);
     }
 }
 
