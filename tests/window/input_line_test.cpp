@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -500,6 +503,182 @@ TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
         EXPECT_GE(count.timers, 3);
         EXPECT_LE(count.timers, 4);
     }
+}
+
+// Sends the platform's first key binding of a standard key, as the user presses it.
+void Press(QWidget &widget, QKeySequence::StandardKey key) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    ASSERT_FALSE(bindings.isEmpty()) << key;
+    const QKeyCombination chord = bindings.first()[0];
+    QTest::keyClick(&widget, chord.key(), chord.keyboardModifiers());
+}
+
+// Types a text as keys that carry it, one character (a surrogate pair at once) a key.
+void TypeText(QWidget &widget, const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype count = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, count));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, count));
+        QApplication::sendEvent(&widget, &release);
+        i += count - 1;
+    }
+}
+
+// Typing, Backspace, Ctrl+Backspace, undo and redo through the line's own key handling, against
+// a line edit given the same keys: the same texts, carets and undo groups.
+TEST(ResultLine, KeysEditAndUndoAsALineEdit) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.setGeometry(10, 60, 311, 21);
+    oracle.show();
+    line.setText(QStringLiteral("12.5 + x"));
+    oracle.setText(line.text());
+    const struct {
+        const char *name;
+        std::function<void(QWidget &)> step;
+    } steps[] = {
+        {"typing", [](QWidget &w) { QTest::keyClicks(&w, QStringLiteral("67")); }},
+        {"backspace", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Backspace); }},
+        {"undo_of_the_backspace", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"undo_of_the_typing", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"redo", [](QWidget &w) { Press(w, QKeySequence::Redo); }},
+        {"caret_left_then_typing",
+            [](QWidget &w) {
+                QTest::keyClick(&w, Qt::Key_Left);
+                TypeText(w, QStringLiteral("\u00e9\U0001F600"));
+            }},
+        {"undo_after_a_caret_move", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"ctrl_backspace", [](QWidget &w) { Press(w, QKeySequence::DeleteStartOfWord); }},
+        {"shift_home_and_typing_over_it",
+            [](QWidget &w) {
+                QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
+                QTest::keyClicks(&w, QStringLiteral("4"));
+            }},
+        {"undo_brings_the_selection_back", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"delete_the_selection", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Delete); }},
+        {"undo_again", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+    };
+    struct State {
+        QString text;
+        int cursor;
+        int selectionStart;
+        QString selected;
+        bool undo;
+        bool redo;
+        bool operator==(const State &) const = default;
+    };
+    const auto stateOf = [](const auto &edit) {
+        return State{edit.text(), edit.cursorPosition(), edit.selectionStart(),
+            edit.selectedText(), edit.isUndoAvailable(), edit.isRedoAvailable()};
+    };
+    // Each takes the focus for its step with the selection the last step left it (leaving a
+    // line edit by a click drops its selection), and is read before it loses it.
+    int selectionStart = line.cursorPosition();
+    int selectionLength = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        line.setFocus(Qt::MouseFocusReason);
+        line.setSelection(selectionStart, selectionLength);
+        step.step(line);
+        const State ours = stateOf(line);
+        oracle.setFocus(Qt::MouseFocusReason);
+        oracle.setSelection(selectionStart, selectionLength);
+        step.step(oracle);
+        const State theirs = stateOf(oracle);
+        EXPECT_EQ(ours.text, theirs.text);
+        EXPECT_EQ(ours.cursor, theirs.cursor);
+        EXPECT_EQ(ours.selectionStart, theirs.selectionStart);
+        EXPECT_EQ(ours.selected, theirs.selected);
+        EXPECT_EQ(ours.undo, theirs.undo);
+        EXPECT_EQ(ours.redo, theirs.redo);
+        selectionStart = oracle.hasSelectedText() ? oracle.selectionStart() : oracle.cursorPosition();
+        selectionLength = oracle.hasSelectedText() ? oracle.selectionLength() : 0;
+        if (oracle.hasSelectedText() && oracle.cursorPosition() == oracle.selectionStart()) {
+            selectionStart += selectionLength;
+            selectionLength = -selectionLength;
+        }
+    }
+}
+
+struct MenuEntry {
+    QString text;
+    bool enabled;
+    bool separator;
+    bool operator==(const MenuEntry &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const MenuEntry &entry) {
+    return out << (entry.separator ? "----" : entry.text.toStdString())
+               << (entry.enabled ? "" : " (disabled)");
+}
+
+std::vector<MenuEntry> EntriesOf(QMenu &menu) {
+    std::vector<MenuEntry> entries;
+    for (QAction *action : menu.actions()) {
+        if (action->menu())
+            continue; // the line edit's Unicode control characters, with right-to-left input
+        entries.push_back({action->text(), action->isEnabled(), action->isSeparator()});
+    }
+    return entries;
+}
+
+// The context menu has a line edit's entries, captions and enabled states in each state of the
+// line, and its entries act on the line: Select All, Cut, Paste and Undo.
+TEST(ResultLine, ContextMenuAsALineEdits) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.show();
+    QClipboard &clipboard = *QGuiApplication::clipboard();
+    const auto compare = [&](const char *state) {
+        SCOPED_TRACE(state);
+        std::unique_ptr<QMenu> ours(line.CreateContextMenu());
+        std::unique_ptr<QMenu> theirs(oracle.createStandardContextMenu());
+        EXPECT_EQ(EntriesOf(*ours), EntriesOf(*theirs));
+    };
+    const auto trigger = [&line](const char *caption) {
+        std::unique_ptr<QMenu> menu(line.CreateContextMenu());
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0)
+                == QCoreApplication::translate("QLineEdit", caption)) {
+                ASSERT_TRUE(action->isEnabled()) << caption;
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no entry " << caption;
+    };
+    clipboard.clear();
+    compare("empty");
+    line.setText(QStringLiteral("2+3*4"));
+    oracle.setText(line.text());
+    compare("written");
+    clipboard.setText(QStringLiteral("7"));
+    compare("something_to_paste");
+    trigger("Select All");
+    oracle.selectAll();
+    EXPECT_TRUE(line.Box().AllSelected());
+    compare("all_selected");
+    line.setSelection(2, 1);
+    oracle.setSelection(2, 1);
+    compare("a_selection");
+    trigger("Cu&t");
+    oracle.cut();
+    EXPECT_EQ(line.text(), QStringLiteral("2+*4"));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("3"));
+    compare("after_a_cut");
+    trigger("&Paste");
+    oracle.paste();
+    EXPECT_EQ(line.text(), QStringLiteral("2+3*4"));
+    compare("after_a_paste");
+    trigger("&Undo");
+    oracle.undo();
+    EXPECT_EQ(line.text(), QStringLiteral("2+*4"));
+    compare("after_an_undo");
 }
 
 // The program's write to the result line leaves its caret at 0, as an edit box's text does.
