@@ -221,8 +221,7 @@ void ResultLine::Edited(const std::vector<TextBox::Change> &changes) {
                 QAccessible::updateAccessibility(&event);
             }
             if (!change.inserted.empty()) {
-                QAccessibleTextInsertEvent event(
-                    this, change.position, ToQString(change.inserted));
+                QAccessibleTextInsertEvent event(this, change.position, ToQString(change.inserted));
                 QAccessible::updateAccessibility(&event);
             }
         }
@@ -463,16 +462,16 @@ void ResultLine::paintEvent(QPaintEvent *) {
 
 // The keys a line edit takes before the window's shortcuts can.
 bool ResultLine::ProcessShortcut(QKeyEvent *event) {
-    static constexpr QKeySequence::StandardKey Taken[] = {QKeySequence::Copy,
-        QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Redo, QKeySequence::Undo,
-        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
-        QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
-        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
-        QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
-        QKeySequence::SelectStartOfDocument, QKeySequence::SelectAll,
-        QKeySequence::SelectEndOfDocument, QKeySequence::DeleteCompleteLine};
+    static constexpr QKeySequence::StandardKey Taken[]
+        = {QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Redo,
+            QKeySequence::Undo, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+            QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+            QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+            QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+            QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+            QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
+            QKeySequence::SelectStartOfDocument, QKeySequence::SelectAll,
+            QKeySequence::SelectEndOfDocument, QKeySequence::DeleteCompleteLine};
     for (const QKeySequence::StandardKey key : Taken) {
         if (event->matches(key))
             return true;

@@ -55,7 +55,9 @@ public:
     int Length() const { return static_cast<int>(text.size()); }
     char16_t At(int i) const { return text.at(static_cast<std::size_t>(i)); }
     std::u16string Mid(int from, int count) const;
-    std::u16string SelectedText() const { return Mid(SelectionStart(), SelectionEnd() - SelectionStart()); }
+    std::u16string SelectedText() const {
+        return Mid(SelectionStart(), SelectionEnd() - SelectionStart());
+    }
 
     int Anchor() const { return anchor; }
     int Cursor() const { return cursor; }

@@ -13,8 +13,22 @@ namespace {
 
 // One step of a user: a key, or a paste of its text.
 enum class Op {
-    Type, Paste, Backspace, Delete, WordBack, WordForward, Left, Right, ShiftLeft, ShiftRight,
-    CtrlLeft, Home, End, Undo, Redo, Select
+    Type,
+    Paste,
+    Backspace,
+    Delete,
+    WordBack,
+    WordForward,
+    Left,
+    Right,
+    ShiftLeft,
+    ShiftRight,
+    CtrlLeft,
+    Home,
+    End,
+    Undo,
+    Redo,
+    Select
 };
 
 struct Action {

@@ -571,8 +571,8 @@ TEST(ResultLine, KeysEditAndUndoAsALineEdit) {
         bool operator==(const State &) const = default;
     };
     const auto stateOf = [](const auto &edit) {
-        return State{edit.text(), edit.cursorPosition(), edit.selectionStart(),
-            edit.selectedText(), edit.isUndoAvailable(), edit.isRedoAvailable()};
+        return State{edit.text(), edit.cursorPosition(), edit.selectionStart(), edit.selectedText(),
+            edit.isUndoAvailable(), edit.isRedoAvailable()};
     };
     // Each takes the focus for its step with the selection the last step left it (leaving a
     // line edit by a click drops its selection), and is read before it loses it.
@@ -594,7 +594,8 @@ TEST(ResultLine, KeysEditAndUndoAsALineEdit) {
         EXPECT_EQ(ours.selected, theirs.selected);
         EXPECT_EQ(ours.undo, theirs.undo);
         EXPECT_EQ(ours.redo, theirs.redo);
-        selectionStart = oracle.hasSelectedText() ? oracle.selectionStart() : oracle.cursorPosition();
+        selectionStart
+            = oracle.hasSelectedText() ? oracle.selectionStart() : oracle.cursorPosition();
         selectionLength = oracle.hasSelectedText() ? oracle.selectionLength() : 0;
         if (oracle.hasSelectedText() && oracle.cursorPosition() == oracle.selectionStart()) {
             selectionStart += selectionLength;
