@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "controls/caret_keys.h"
+#include "controls/input_line_accessible.h"
 #include "controls/result_line_accessible.h"
 
 namespace calc {
@@ -170,24 +171,24 @@ void ResultLine::WriteText(const QString &newText) {
     ReleasePrimarySelection();
     const TextBox::Change change = box.SetText(Units(newText), 0);
     // As a line edit's write: one event with the part that changed.
-    if (QAccessible::isActive()) {
+    if (AccessibleListening()) {
         if (change.removed.empty()) {
             QAccessibleTextInsertEvent event(this, change.position, ToQString(change.inserted));
             event.setCursorPosition(box.Cursor());
-            QAccessible::updateAccessibility(&event);
+            DeliverAccessibleEvent(event);
         } else if (change.inserted.empty()) {
             QAccessibleTextRemoveEvent event(this, change.position, ToQString(change.removed));
             event.setCursorPosition(box.Cursor());
-            QAccessible::updateAccessibility(&event);
+            DeliverAccessibleEvent(event);
         } else {
             QAccessibleTextUpdateEvent event(
                 this, change.position, ToQString(change.removed), ToQString(change.inserted));
             event.setCursorPosition(box.Cursor());
-            QAccessible::updateAccessibility(&event);
+            DeliverAccessibleEvent(event);
         }
     }
     reportedCursor = box.Cursor();
-    reportedStart = reportedEnd = 0;
+    reportedStart = reportedEnd = -1;
     Changed();
     emit TextChanged();
 }
@@ -214,15 +215,15 @@ void ResultLine::Edited(const std::vector<TextBox::Change> &changes) {
     }
     ReleasePrimarySelection();
     // Each insert and removal with the units it moved, as a line edit tells them.
-    if (QAccessible::isActive()) {
+    if (AccessibleListening()) {
         for (const TextBox::Change &change : changes) {
             if (!change.removed.empty()) {
                 QAccessibleTextRemoveEvent event(this, change.position, ToQString(change.removed));
-                QAccessible::updateAccessibility(&event);
+                DeliverAccessibleEvent(event);
             }
             if (!change.inserted.empty()) {
                 QAccessibleTextInsertEvent event(this, change.position, ToQString(change.inserted));
-                QAccessible::updateAccessibility(&event);
+                DeliverAccessibleEvent(event);
             }
         }
     }
@@ -375,21 +376,26 @@ void ResultLine::Changed() {
         caretTimer.stop();
     if (!box.HasSelection())
         ReleasePrimarySelection();
-    // As a line edit tells them: a selection change with the caret, or a caret move alone.
-    const int start = box.HasSelection() ? box.SelectionStart() : 0;
-    const int end = box.HasSelection() ? box.SelectionEnd() : 0;
+    // As a line edit tells them: a selection change with the caret (-1 for both ends when
+    // nothing is selected), or a caret move alone.
+    const int start = box.HasSelection() ? box.SelectionStart() : -1;
+    const int end = box.HasSelection() ? box.SelectionEnd() : -1;
+    const bool listening = AccessibleListening();
     if (start != reportedStart || end != reportedEnd) {
         reportedStart = start;
         reportedEnd = end;
+        if (listening) {
+            QAccessibleTextSelectionEvent event(this, start, end);
+            event.setCursorPosition(box.Cursor());
+            DeliverAccessibleEvent(event);
+        }
+    }
+    if (box.Cursor() != reportedCursor) {
         reportedCursor = box.Cursor();
-        QAccessibleTextSelectionEvent event(this, start, end);
-        event.setCursorPosition(box.Cursor());
-        QAccessible::updateAccessibility(&event);
-    } else if (box.Cursor() != reportedCursor) {
-        reportedCursor = box.Cursor();
-        if (!box.HasSelection()) {
+        // With a selection, its event has told the caret.
+        if (listening && !box.HasSelection()) {
             QAccessibleTextCursorEvent event(this, box.Cursor());
-            QAccessible::updateAccessibility(&event);
+            DeliverAccessibleEvent(event);
         }
     }
     updateMicroFocus();

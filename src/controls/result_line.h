@@ -150,8 +150,8 @@ private:
     QPointer<ResultSelectionMime> primary;
     // What assistive technology was last told of caret and selection.
     int reportedCursor = 0;
-    int reportedStart = 0;
-    int reportedEnd = 0;
+    int reportedStart = -1;
+    int reportedEnd = -1;
 };
 
 } // namespace calc
