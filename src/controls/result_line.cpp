@@ -736,7 +736,9 @@ void ResultLine::inputMethodEvent(QInputMethodEvent *event) {
     const int from = std::clamp(caret + event->replacementStart(), 0, Length());
     const int to = std::clamp(from + std::max(0, event->replacementLength()), from, Length());
     if (to > from || !event->commitString().isEmpty()) {
-        box.Select(from, to);
+        // The caret at the start of the replaced units, as the line edit puts it: an undo
+        // brings them back selected from there.
+        box.Select(to, from);
         take(box.Insert(Units(event->commitString())));
     }
     for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {

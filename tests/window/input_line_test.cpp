@@ -682,6 +682,77 @@ TEST(ResultLine, ContextMenuAsALineEdits) {
     compare("after_an_undo");
 }
 
+// Composed text as a line edit takes it: a preedit leaves the text alone, a commit replaces the
+// units the input method names around the caret, and its undo takes it back; what the input
+// method reads of the line is the same as a line edit's on a short line.
+TEST(ResultLine, InputMethodsComposeAsInALineEdit) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.show();
+    line.setText(QStringLiteral("12+34"));
+    oracle.setText(line.text());
+    line.setSelection(4, -1);
+    oracle.setSelection(4, -1);
+    const auto compose = [&](const QString &preedit, const QString &commit, int from, int length) {
+        for (QWidget *widget : {static_cast<QWidget *>(&line), static_cast<QWidget *>(&oracle)}) {
+            QInputMethodEvent event(preedit, {});
+            event.setCommitString(commit, from, length);
+            QApplication::sendEvent(widget, &event);
+        }
+    };
+    const auto query = [](QWidget &widget, Qt::InputMethodQuery what) {
+        QInputMethodQueryEvent event(what);
+        QApplication::sendEvent(&widget, &event);
+        return event.value(what);
+    };
+    const auto compare = [&](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(line.text(), oracle.text());
+        EXPECT_EQ(line.cursorPosition(), oracle.cursorPosition());
+        EXPECT_EQ(line.selectedText(), oracle.selectedText());
+        for (const Qt::InputMethodQuery what :
+            {Qt::ImSurroundingText, Qt::ImCursorPosition, Qt::ImAnchorPosition,
+                Qt::ImCurrentSelection, Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor}) {
+            EXPECT_EQ(query(line, what), query(oracle, what)) << what;
+        }
+    };
+    compare("a_selection");
+    compose(QStringLiteral("\u00e9"), QString(), 0, 0);
+    compare("a_preedit_replaces_the_selection");
+    compose(QString(), QStringLiteral("\u00e9\U0001F600"), -1, 1);
+    compare("a_commit_over_the_unit_before_the_caret");
+    line.undo();
+    oracle.undo();
+    compare("undone");
+}
+
+// What an input method reads of a long line is the text near the caret, with the caret's place
+// counted in it: never the whole line.
+TEST(ResultLine, InputMethodsReadTheTextNearTheCaret) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QChar(u'0' + i % 10);
+    line.setText(text);
+    line.setCursorPosition(50000);
+    const QString around = line.inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int caret = line.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    EXPECT_LE(around.size(), 1100);
+    EXPECT_GT(caret, 0);
+    EXPECT_EQ(around, text.mid(50000 - caret, around.size()));
+    EXPECT_EQ(line.inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 50000);
+    // A commit over the unit before the caret lands where the caret is.
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(QStringLiteral("x"), -1, 1);
+    QApplication::sendEvent(&line, &event);
+    EXPECT_EQ(line.Mid(49998, 3), QStringLiteral("8x0"));
+    EXPECT_EQ(line.Length(), 100000);
+}
+
 // The program's write to the result line leaves its caret at 0, as an edit box's text does.
 TEST(ResultLine, CaretAtTheStartWhenTheProgramWritesIt) {
     calc::TForm1 form([] { return QStringLiteral("."); });
