@@ -215,6 +215,9 @@ TextBox::Change TextBox::InsertAtCursor(std::u16string_view inserted) {
     text.Insert(std::size_t(cursor), inserted);
     Change change{cursor, {}, std::u16string(inserted)};
     cursor += int(inserted.size());
+    // A lone half typed next to the other half makes a pair: the caret goes past it.
+    if (Snap(cursor) != cursor)
+        ++cursor;
     anchor = cursor;
     return change;
 }
@@ -223,7 +226,8 @@ TextBox::Change TextBox::RemoveRange(int from, int to, Kind kind) {
     Change change{from, Mid(from, to - from), {}};
     AddStep({kind, from, change.removed, cursor, anchor});
     text.Erase(std::size_t(from), std::size_t(to - from));
-    cursor = anchor = from;
+    // The halves either side may now be a pair: the caret stands before it.
+    cursor = anchor = Snap(from);
     return change;
 }
 
@@ -335,6 +339,8 @@ std::vector<TextBox::Change> TextBox::Undo() {
             break;
     }
     separator = false;
+    anchor = Snap(anchor);
+    cursor = Snap(cursor);
     return changes;
 }
 
@@ -368,6 +374,8 @@ std::vector<TextBox::Change> TextBox::Redo() {
             break;
     }
     separator = false;
+    anchor = Snap(anchor);
+    cursor = Snap(cursor);
     return changes;
 }
 

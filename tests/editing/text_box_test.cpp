@@ -118,6 +118,8 @@ TEST_P(TextBoxTest, EditsAndUndoesAsALineEdit) {
 }
 
 const std::u16string Face = u"a\U0001F600b"; // a, a surrogate pair, b
+const std::u16string High(1, char16_t(0xD83D));
+const std::u16string Low(1, char16_t(0xDE00));
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, TextBoxTest, testing::Values(
@@ -169,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, TextBoxTest, testing::Values(
         {Key(Op::Delete)}, u"ab", 1, 1, true, false},
     TextBoxCase{"a_place_inside_the_pair_is_its_start", Face, 2,
         {SelectRange(2, 2), Key(Op::Delete)}, u"ab", 1, 1, true, false},
+    // Halves that meet make a pair, and the caret does not stay between them.
+    TextBoxCase{"a_half_typed_before_its_other_half", Low + u"b", 0,
+        {Type(High)}, High + Low + u"b", 2, 2, true, false},
+    TextBoxCase{"then_backspace_takes_the_pair", Low + u"b", 0,
+        {Type(High), Key(Op::Backspace)}, u"b", 0, 0, true, false},
+    TextBoxCase{"a_removal_between_the_halves", High + u"x" + Low, 2,
+        {Key(Op::Backspace)}, High + Low, 0, 0, true, false},
     TextBoxCase{"a_typed_pair_is_undone_whole", Face, 4,
         {Type(u"\U0001F601"), Key(Op::Backspace), Key(Op::Undo)},
         u"a\U0001F600b\U0001F601", 6, 6, true, true}
