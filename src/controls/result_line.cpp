@@ -166,12 +166,21 @@ QRect ResultLine::CharacterBox(int offset) const {
 }
 
 void ResultLine::WriteText(const QString &newText) {
-    if (Holds(newText))
-        return;
+    if (!Holds(newText))
+        Write(newText, 0);
+}
+
+void ResultLine::setText(const QString &newText) {
+    // As a line edit's: the history goes even when the text stays, and the caret is at the end.
+    Write(newText, -1);
+}
+
+void ResultLine::Write(const QString &newText, int caret) {
+    ResetInputMethod();
     ReleasePrimarySelection();
-    const TextBox::Change change = box.SetText(Units(newText), 0);
+    const TextBox::Change change = box.SetText(Units(newText), caret);
     // As a line edit's write: one event with the part that changed.
-    if (AccessibleListening()) {
+    if (AccessibleListening() && (!change.removed.empty() || !change.inserted.empty())) {
         if (change.removed.empty()) {
             QAccessibleTextInsertEvent event(this, change.position, ToQString(change.inserted));
             event.setCursorPosition(box.Cursor());
@@ -190,17 +199,29 @@ void ResultLine::WriteText(const QString &newText) {
     reportedCursor = box.Cursor();
     reportedStart = reportedEnd = -1;
     Changed();
-    emit TextChanged();
+    if (!change.removed.empty() || !change.inserted.empty())
+        emit TextChanged();
 }
 
-void ResultLine::setText(const QString &newText) {
-    WriteText(newText);
-    // A line edit's setText leaves the caret at the end.
-    box.Select(Length(), Length());
-    Changed();
+// A composition in progress is ended: its text is dropped, and the input method told.
+void ResultLine::ResetInputMethod() {
+    if (preedit.isEmpty())
+        return;
+    preedit.clear();
+    QGuiApplication::inputMethod()->reset();
+}
+
+// Before the caret or selection moves, as a line edit does: the input method commits what it
+// composes at the caret, and what it still holds is dropped.
+void ResultLine::CommitPreedit() {
+    if (preedit.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    preedit.clear();
 }
 
 void ResultLine::Select(int anchor, int active) {
+    CommitPreedit();
     const int oldAnchor = box.Anchor();
     const int oldCursor = box.Cursor();
     box.Select(anchor, active);
@@ -244,12 +265,12 @@ void ResultLine::del() {
 }
 
 void ResultLine::undo() {
-    preedit.clear();
+    ResetInputMethod();
     Edited(box.Undo());
 }
 
 void ResultLine::redo() {
-    preedit.clear();
+    ResetInputMethod();
     Edited(box.Redo());
 }
 
@@ -265,9 +286,9 @@ void ResultLine::cut() {
     del();
 }
 
-void ResultLine::paste() {
+void ResultLine::paste(QClipboard::Mode mode) {
     // A paste is undone on its own.
-    Edited(box.InsertSeparately(Units(QGuiApplication::clipboard()->text())));
+    Edited(box.InsertSeparately(Units(QGuiApplication::clipboard()->text(mode))));
 }
 
 qreal ResultLine::Advance(int position) const {
@@ -510,7 +531,10 @@ void ResultLine::keyPressEvent(QKeyEvent *event) {
     } else if (event->matches(QKeySequence::Copy)) {
         copy();
     } else if (event->matches(QKeySequence::Paste)) {
-        paste();
+        // Ctrl+Shift+Insert, a paste only where the desktop has a primary selection, pastes that.
+        const bool primary = event->key() == Qt::Key_Insert
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Cut)) {
         cut();
     } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
@@ -522,6 +546,7 @@ void ResultLine::keyPressEvent(QKeyEvent *event) {
         copy();
         del();
     } else if (const auto key = CaretKeyOf(*event)) {
+        CommitPreedit();
         box.Move(key->move, key->select);
         Changed();
     } else if (event->matches(QKeySequence::Delete)) {

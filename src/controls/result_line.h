@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -90,7 +91,7 @@ public:
     void redo();
     void cut();
     void copy() const;
-    void paste();
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
     using QWidget::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -129,6 +130,10 @@ private:
     // The model's edits done: their events sent, then what any change does.
     void Edited(const std::vector<TextBox::Change> &changes);
     void Select(int anchor, int active);
+    // A program's write, the caret at the place given (the end for -1).
+    void Write(const QString &newText, int caret);
+    void ResetInputMethod();
+    void CommitPreedit();
     void KeepCaretInView();
     void CopyToPrimarySelection();
     void ReleasePrimarySelection();
