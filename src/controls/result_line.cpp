@@ -141,11 +141,16 @@ void ResultLine::InitStyleOption(QStyleOptionFrame *option) const {
 }
 
 QString ResultLine::Mid(int from, int count) const {
-    return ToQString(box.Mid(from, count));
+    // Copied once, straight from the text into the string.
+    const auto [start, units] = box.Clamp(from, count);
+    QString out(units, Qt::Uninitialized);
+    box.Text().CopyTo(
+        reinterpret_cast<char16_t *>(out.data()), std::size_t(start), std::size_t(units));
+    return out;
 }
 
 QString ResultLine::selectedText() const {
-    return ToQString(box.SelectedText());
+    return Mid(box.SelectionStart(), box.SelectionEnd() - box.SelectionStart());
 }
 
 bool ResultLine::Holds(const QString &other) const {

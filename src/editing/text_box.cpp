@@ -86,16 +86,22 @@ void GapText::Assign(std::u16string_view text) {
 }
 
 std::u16string GapText::Mid(std::size_t from, std::size_t count) const {
-    std::u16string out;
-    out.reserve(count);
+    std::u16string out(count, u'\0');
+    CopyTo(out.data(), from, count);
+    return out;
+}
+
+void GapText::CopyTo(char16_t *out, std::size_t from, std::size_t count) const {
     const std::size_t end = from + count;
-    if (from < gapStart)
-        out.append(&units[from], std::min(end, gapStart) - from);
+    if (from < gapStart) {
+        const std::size_t before = std::min(end, gapStart) - from;
+        std::copy_n(units.begin() + std::ptrdiff_t(from), before, out);
+        out += before;
+    }
     if (end > gapStart) {
         const std::size_t start = std::max(from, gapStart);
-        out.append(&units[start + gapLength], end - start);
+        std::copy_n(units.begin() + std::ptrdiff_t(start + gapLength), end - start, out);
     }
-    return out;
 }
 
 bool GapText::Equals(std::u16string_view text) const {
@@ -109,10 +115,14 @@ bool GapText::Equals(std::u16string_view text) const {
 
 // TextBox
 
-std::u16string TextBox::Mid(int from, int count) const {
+std::pair<int, int> TextBox::Clamp(int from, int count) const {
     from = std::clamp(from, 0, Length());
-    count = std::clamp(count, 0, Length() - from);
-    return text.Mid(std::size_t(from), std::size_t(count));
+    return {from, std::clamp(count, 0, Length() - from)};
+}
+
+std::u16string TextBox::Mid(int from, int count) const {
+    const auto [start, units] = Clamp(from, count);
+    return text.Mid(std::size_t(start), std::size_t(units));
 }
 
 int TextBox::Snap(int position) const {

@@ -24,8 +24,9 @@ public:
     void Insert(std::size_t at, std::u16string_view text);
     void Erase(std::size_t from, std::size_t count);
     void Assign(std::u16string_view text);
-    // The units [from, from + count) copied out.
+    // The units [from, from + count) copied out, or into room for count units.
     std::u16string Mid(std::size_t from, std::size_t count) const;
+    void CopyTo(char16_t *out, std::size_t from, std::size_t count) const;
     // Whether the text is this string, compared by length first.
     bool Equals(std::u16string_view text) const;
 
@@ -55,6 +56,8 @@ public:
     int Length() const { return static_cast<int>(text.size()); }
     char16_t At(int i) const { return text.at(static_cast<std::size_t>(i)); }
     std::u16string Mid(int from, int count) const;
+    // The same range clamped to the text: where it starts and how many units it has.
+    std::pair<int, int> Clamp(int from, int count) const;
     std::u16string SelectedText() const {
         return Mid(SelectionStart(), SelectionEnd() - SelectionStart());
     }
