@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result line at 100 to 10,000,000 characters: a character typed and taken back, with the
-// repaints that follow, a caret move with Shift, and a repaint with nothing changed (what a caret
-// blink costs while the line is idle).
+// repaints that follow; a character typed and undone; a caret move with Shift; and a repaint with
+// nothing changed (what a caret blink costs while the line is idle).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -60,6 +60,16 @@ void ResultLineTyping(benchmark::State &state) {
     }
 }
 
+void ResultLineUndo(benchmark::State &state) {
+    calc::ResultLine &line = TheWindow().Line(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        line.insert(QStringLiteral("7"));
+        line.repaint();
+        line.undo();
+        line.repaint();
+    }
+}
+
 void ResultLineSelecting(benchmark::State &state) {
     calc::ResultLine &line = TheWindow().Line(std::size_t(state.range(0)));
     for (auto _ : state) {
@@ -80,6 +90,7 @@ void ResultLineIdleRepaint(benchmark::State &state) {
     Arg(100)->Arg(10000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMicrosecond)
 
 BENCHMARK(ResultLineTyping)->RESULT_LINE_LENGTHS;
+BENCHMARK(ResultLineUndo)->RESULT_LINE_LENGTHS;
 BENCHMARK(ResultLineSelecting)->RESULT_LINE_LENGTHS;
 BENCHMARK(ResultLineIdleRepaint)->RESULT_LINE_LENGTHS;
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target: keypad commands, keys, "=", caret moves and selections over a plain line.
+// Fuzz target: keypad commands, keys, "=", caret moves and selections over a plain line; and
+// the same bytes as edits, caret moves, undo and redo of the result line's editable text.
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "editing/command_frame.h"
+#include "editing/text_box.h"
 #include "support/plain_window.h"
 #include "support/result_text.h"
 
@@ -75,6 +77,82 @@ void Check(const calc::PlainWindow &window, const Oracle &oracle, const char *st
     if (!result.empty() && !calc::fuzz::IsStatusMessage(result)
         && !calc::fuzz::IsGeneralNumber(result, "."))
         Fail("a result line that no command writes, after", step);
+}
+
+bool InsidePair(const calc::TextBox &box, int position) {
+    return position > 0 && position < box.Length() && box.At(position) >= 0xDC00
+        && box.At(position) < 0xE000 && box.At(position - 1) >= 0xD800
+        && box.At(position - 1) < 0xDC00;
+}
+
+// The editable text: the input's bytes as steps, each an operation byte and its arguments,
+// over units that include halves of surrogate pairs. After every step caret and anchor lie in
+// the text and never inside a pair; at the end, undoing everything gives the text the line
+// started with, and redoing everything the newest text of the history.
+void FuzzTextBox(const std::uint8_t *data, std::size_t size) {
+    Reader input(data, size);
+    calc::TextBox box;
+    // A few units a byte can name: ASCII, blanks, a separator, both halves of a pair, a pair.
+    const auto unitOf = [](std::uint8_t byte) -> char16_t {
+        static constexpr char16_t Units[] = {u'1', u'a', u' ', u'.', u'(', 0x3000, 0xD83D, 0xDE00};
+        return Units[byte % 8];
+    };
+    std::u16string initial(input.Byte() % 32, u'\0');
+    for (char16_t &unit : initial)
+        unit = unitOf(input.Byte());
+    box.SetText(initial, input.Byte() % 40);
+    const std::u16string start = box.Mid(0, box.Length());
+    while (!input.AtEnd() && std::size_t(box.Length()) <= LongestLine) {
+        const std::uint8_t op = input.Byte();
+        const int length = box.Length();
+        switch (op % 12) {
+        case 0: {
+            std::u16string text(input.Byte() % 4 + 1, u'\0');
+            for (char16_t &unit : text)
+                unit = unitOf(input.Byte());
+            if (op & 0x10)
+                box.InsertSeparately(text);
+            else
+                box.Insert(text);
+            break;
+        }
+        case 1: box.Backspace(); break;
+        case 2: box.Delete(); break;
+        case 3: box.DeleteWordBack(); break;
+        case 4: box.DeleteWordForward(); break;
+        case 5: box.Move(static_cast<calc::CaretMove>(input.Byte() % 6), op & 0x10); break;
+        case 6: box.Select(input.Word() % (length + 3) - 1, input.Word() % (length + 3) - 1); break;
+        case 7: box.Undo(); break;
+        case 8: box.Redo(); break;
+        case 9: box.RemoveSelection(); break;
+        case 10: box.WordAt(input.Word() % (length + 3) - 1); break;
+        case 11: {
+            // The program's write of a short text.
+            std::u16string text(input.Byte() % 8, u'1');
+            box.SetText(text, input.Byte() % 10 - 1);
+            break;
+        }
+        }
+        if (box.Anchor() < 0 || box.Anchor() > box.Length() || box.Cursor() < 0
+            || box.Cursor() > box.Length())
+            Fail("text box: caret or anchor outside the text");
+        if (InsidePair(box, box.Anchor()) || InsidePair(box, box.Cursor()))
+            Fail("text box: caret or anchor inside a surrogate pair");
+        if ((op % 12) == 11)
+            return; // the history is gone: nothing to undo back to the start
+    }
+    // The newest state of the history, then back to the start and forth to it again.
+    while (box.CanRedo())
+        box.Redo();
+    const std::u16string end = box.Mid(0, box.Length());
+    while (box.CanUndo())
+        box.Undo();
+    if (box.Mid(0, box.Length()) != start)
+        Fail("text box: undoing everything does not give the starting text");
+    while (box.CanRedo())
+        box.Redo();
+    if (box.Mid(0, box.Length()) != end)
+        Fail("text box: redoing everything does not give the last text");
 }
 
 } // namespace
@@ -144,5 +222,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         Check(window, oracle, step);
     }
+    FuzzTextBox(data, size);
     return 0;
 }

@@ -225,6 +225,14 @@ void SetAccessibleEventSink(AccessibleEventSink sink) {
     Sink() = std::move(sink);
 }
 
+bool AccessibleListening() {
+    return Listening();
+}
+
+void DeliverAccessibleEvent(QAccessibleEvent &event) {
+    Deliver(event);
+}
+
 void InstallInputLineAccessibility() {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(InputLineInterface);

@@ -16,6 +16,9 @@ class InputLine;
 // listens. A test records them with a sink of its own; an empty sink restores Qt's.
 using AccessibleEventSink = std::function<void(QAccessibleEvent &)>;
 void SetAccessibleEventSink(AccessibleEventSink sink);
+// Whether anybody takes the lines' events now: nothing is measured or copied for one otherwise.
+bool AccessibleListening();
+void DeliverAccessibleEvent(QAccessibleEvent &event);
 
 // Makes Qt's accessibility find the input line's own interface (once per program).
 void InstallInputLineAccessibility();

@@ -1,30 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The result line: a line edit whose caret keys are the input line's, drawn and measured at the
-// cost of the part in view.
+// The result line: an editable single-line box over any Unicode text, whose drawing, measuring
+// and editing cost what the part in view and the change cost, at any length of line.
 #pragma once
 
 #include <QBasicTimer>
-#include <QLineEdit>
+#include <QClipboard>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "editing/text_box.h"
+
+class QMenu;
+class QStyleOptionFrame;
 
 namespace calc {
 
-// The result line: a line edit whose caret keys are the input line's, and whose text, when the
-// program writes it, starts with the caret at 0 as an edit box's does.
+class ResultSelectionMime;
+
+// The line holds its text once, in an editing model (editing/text_box.h) with caret, selection,
+// words and an undo history grouped as a line edit's; this widget draws it, routes keys, mouse,
+// input methods, the clipboard and drops to it, and tells assistive technology what changed.
+// It behaves as a line edit: typing, Backspace and Delete (with Ctrl by words), the caret keys
+// of the input line (Shift selects), undo and redo, cut, copy and paste (and the X11 primary
+// selection), the line edit's context menu, composed text from input methods. Only the
+// characters in view are measured or drawn; a program's write (WriteText) clears the history,
+// as a line edit's setText does.
 //
-// The line edit keeps the text, caret, selection, undo, input method and menu. The line draws
-// itself and maps mouse positions itself, from the characters in view only: the line edit's own
-// drawing measures the whole text on every repaint (each caret blink), which costs seconds at
-// millions of characters. Caret moves and selections go through setSelection and
-// setCursorPosition, which leave the line edit's layout alone, for the same reason.
-class ResultLine final : public QLineEdit {
+// The lower-case members read as a line edit's, for the window, the driver and the tests.
+class ResultLine final : public QWidget {
     Q_OBJECT
 public:
     explicit ResultLine(QWidget *parent);
+    ~ResultLine() override;
 
     // An equal text changes nothing; a different one puts the caret at 0 with no selection.
     void WriteText(const QString &newText);
+    // Whether the line holds this text: the lengths are compared first, so that a long line
+    // costs a pass only when the lengths agree.
+    bool Holds(const QString &other) const;
+    int Length() const { return box.Length(); }
+    const TextBox &Box() const { return box; }
 
     // The part of the text that can be in view, [first, end): no further from the caret, which
     // the line keeps in view, than the line is wide, since every character takes a pixel at
@@ -40,20 +60,58 @@ public:
     // The text position nearest to a widget x, measured from the characters in view outwards.
     int PositionAt(qreal x) const;
     // The other end of the selection from the caret; the caret when nothing is selected.
-    int Anchor() const;
+    int Anchor() const { return box.Anchor(); }
+    // The units [from, from + count) of the text.
+    QString Mid(int from, int count) const;
+    // The line edit's context menu for the line as it is now; the caller owns it.
+    QMenu *CreateContextMenu();
 
-    using QLineEdit::inputMethodQuery;
+    // As a line edit's.
+    QString text() const { return Mid(0, Length()); }
+    void setText(const QString &newText); // caret at the end, no selection, no history
+    int cursorPosition() const { return box.Cursor(); }
+    void setCursorPosition(int position) { Select(position, position); }
+    void setSelection(int start, int length) { Select(start, start + length); }
+    bool hasSelectedText() const { return box.HasSelection(); }
+    int selectionStart() const { return box.HasSelection() ? box.SelectionStart() : -1; }
+    int selectionEnd() const { return box.HasSelection() ? box.SelectionEnd() : -1; }
+    int selectionLength() const { return box.SelectionEnd() - box.SelectionStart(); }
+    QString selectedText() const;
+    void selectAll() { Select(0, Length()); }
+    void deselect() { Select(box.Cursor(), box.Cursor()); }
+    void end(bool mark) { Select(mark ? Anchor() : Length(), Length()); }
+    void home(bool mark) { Select(mark ? Anchor() : 0, 0); }
+    bool isReadOnly() const { return false; }
+    bool isUndoAvailable() const { return box.CanUndo(); }
+    bool isRedoAvailable() const { return box.CanRedo(); }
+    void insert(const QString &inserted);
+    void backspace();
+    void del();
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
+    using QWidget::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    // Where the text that input methods see around the caret begins: they get at most a few
+    // hundred characters either side, whatever the line's length.
+    int SurroundingStart() const;
+
+signals:
+    // The text changed, by the user or the program; read it with text() or Holds() if needed.
+    void TextChanged();
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -62,21 +120,30 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // After a change of text, caret or selection: the view follows the caret, the caret shows
-    // and blinks anew, and the line is drawn again.
+    // and blinks anew, assistive technology and the primary selection are told, and the line is
+    // drawn again.
     void Changed();
-    void KeepCaretInView();
+    // The model's edits done: their events sent, then what any change does.
+    void Edited(const std::vector<TextBox::Change> &changes);
     void Select(int anchor, int active);
-    qreal Advance(const QString &line, int position) const;
+    // A program's write, the caret at the place given (the end for -1).
+    void Write(const QString &newText, int caret);
+    void ResetInputMethod();
+    void CommitPreedit();
+    void KeepCaretInView();
+    void CopyToPrimarySelection();
+    void ReleasePrimarySelection();
+    bool ProcessShortcut(QKeyEvent *event);
+    qreal Advance(int position) const;
     qreal PreeditWidth() const;
     QRect LineRect() const;
-    int PreviousCharacter(int position) const;
-    int NextCharacter(int position) const;
-    int WordBoundary(int position, bool forward) const;
-    std::pair<int, int> WordAt(int position) const;
+    void InitStyleOption(QStyleOptionFrame *option) const;
 
+    TextBox box;
     int scroll = 0;
     QString preedit;
     QBasicTimer caretTimer;
@@ -85,6 +152,11 @@ private:
     QPoint tripleClickPoint;
     bool caretShown = false;
     bool selectingWithMouse = false;
+    QPointer<ResultSelectionMime> primary;
+    // What assistive technology was last told of caret and selection.
+    int reportedCursor = 0;
+    int reportedStart = -1;
+    int reportedEnd = -1;
 };
 
 } // namespace calc

@@ -86,7 +86,7 @@ public:
     QString text(int start, int end) const override {
         start = Clamp(start);
         end = std::clamp(end, start, Length());
-        return Line().text().mid(start, end - start);
+        return Line().Mid(start, end - start);
     }
     int characterCount() const override { return Length(); }
 
@@ -158,7 +158,7 @@ public:
 
 private:
     ResultLine &Line() const { return *static_cast<ResultLine *>(widget()); }
-    int Length() const { return int(Line().text().size()); }
+    int Length() const { return Line().Length(); }
     int Clamp(int offset) const { return std::clamp(offset, 0, Length()); }
 
     static bool Local(QAccessible::TextBoundaryType boundary) {
@@ -174,14 +174,14 @@ private:
             return {offset, std::min(offset + 1, length)};
         if (boundary != QAccessible::WordBoundary)
             return {0, length};
-        const QString text = Line().text();
-        if (offset == length || !InWord(text.at(offset)))
+        const TextBox &text = Line().Box();
+        if (offset == length || !InWord(QChar(text.At(offset))))
             return {offset, std::min(offset + 1, length)};
         int from = offset;
-        while (from > 0 && offset - from < WordReach && InWord(text.at(from - 1)))
+        while (from > 0 && offset - from < WordReach && InWord(QChar(text.At(from - 1))))
             --from;
         int to = offset + 1;
-        while (to < length && to - offset < WordReach && InWord(text.at(to)))
+        while (to < length && to - offset < WordReach && InWord(QChar(text.At(to))))
             ++to;
         return {from, to};
     }

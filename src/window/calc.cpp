@@ -124,8 +124,8 @@ TForm1::TForm1(SeparatorSource source)
     announcement = new Announcement(this);
     announcement->setObjectName(QStringLiteral("ResultAnnouncement"));
     // An announced result holds until the result line shows something else.
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text != announcement->accessibleName())
+    connect(Edit2, &ResultLine::TextChanged, this, [this] {
+        if (!Edit2->Holds(announcement->accessibleName()))
             announcement->Withdraw();
     });
     ApplyWindowStyle(*this);
@@ -158,7 +158,7 @@ void TForm1::EnterClick(SpeedButton *) {
     Edit1->setPalette(colours);
     RunEvaluateCommand(line, decimalSeparator.toStdString());
     // The result line does not have the focus, so a screen reader would not say what it shows.
-    if (!Edit2->text().isEmpty())
+    if (Edit2->Length() > 0)
         announcement->Announce(Edit2->text());
 }
 

@@ -76,7 +76,7 @@ protected:
 
     // Runs an action and returns the events of the input line that it caused, the event loop
     // included.
-    std::vector<Told> Tell(const std::function<void()> &action) {
+    std::vector<Told> Tell(const std::function<void()> &action, QObject *of = nullptr) {
         QCoreApplication::processEvents();
         told.clear();
         calc::SetAccessibleEventSink(Record);
@@ -85,7 +85,7 @@ protected:
         calc::SetAccessibleEventSink({});
         std::vector<Told> line;
         for (const Told &seen : told) {
-            if (seen.object == form->Edit1)
+            if (seen.object == (of ? of : form->Edit1))
                 line.push_back(seen);
         }
         return line;
@@ -211,6 +211,49 @@ TEST_F(InputLineAccessible, TellsTheSelection) {
     EXPECT_EQ(events[0].type, QAccessible::TextCaretMoved);
     EXPECT_EQ(events[0].position, 5);
     EXPECT_EQ(events[1].type, QAccessible::TextSelectionChanged);
+}
+
+// The result line tells each edit with the units it changed and the caret's move, and a
+// program's write with the part that differs, however long the line.
+TEST_F(InputLineAccessible, TheResultLineTellsTheChangedUnitsOnly) {
+    calc::ResultLine &line = *form->Edit2;
+    line.setText(QStringLiteral("12+34"));
+    line.setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    auto events = Tell([&] { line.insert(QStringLiteral("5")); }, &line);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, QAccessible::TextInserted);
+    EXPECT_EQ(events[0].position, 5);
+    EXPECT_EQ(events[0].inserted, QStringLiteral("5"));
+    EXPECT_EQ(events[1].type, QAccessible::TextCaretMoved);
+    EXPECT_EQ(events[1].position, 6);
+
+    line.setSelection(3, -2); // "2+", the caret at its start
+    QCoreApplication::processEvents();
+    events = Tell([&] { line.insert(QStringLiteral("\U0001F600")); }, &line);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].type, QAccessible::TextRemoved);
+    EXPECT_EQ(events[0].position, 1);
+    EXPECT_EQ(events[0].removed, QStringLiteral("2+"));
+    EXPECT_EQ(events[1].type, QAccessible::TextInserted);
+    EXPECT_EQ(events[1].inserted, QStringLiteral("\U0001F600"));
+    EXPECT_EQ(events[2].type, QAccessible::TextSelectionChanged);
+    EXPECT_EQ(events[3].type, QAccessible::TextCaretMoved);
+    EXPECT_EQ(events[3].position, 3);
+
+    events = Tell([&] { line.backspace(); }, &line);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, QAccessible::TextRemoved);
+    EXPECT_EQ(events[0].removed, QStringLiteral("\U0001F600")) << "the pair at once";
+
+    const QString longLine(1000000, QLatin1Char('7'));
+    line.WriteText(longLine + QStringLiteral("1"));
+    events = Tell([&] { line.WriteText(longLine + QStringLiteral("2")); }, &line);
+    ASSERT_GE(events.size(), 1u);
+    EXPECT_EQ(events[0].type, QAccessible::TextUpdated);
+    EXPECT_EQ(events[0].position, 1000000);
+    EXPECT_EQ(events[0].removed, QStringLiteral("1"));
+    EXPECT_EQ(events[0].inserted, QStringLiteral("2"));
 }
 
 } // namespace

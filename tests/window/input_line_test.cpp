@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -462,8 +465,9 @@ TEST(ResultLine, PressInTheSelectionSelectsAnew) {
     EXPECT_EQ(line.text(), QString::fromLatin1(Expression));
 }
 
-// While the line has the focus and nothing happens, its caret blinks and nothing else runs: the
-// line edit's own blink, unseen, would measure the caret's place in the whole text each time.
+// While the line has the focus and nothing happens, its caret blinks and nothing else runs: no
+// timer but its blink, at half the flash time, reaches the line or anything in it (a line
+// edit's own hidden blink would measure the caret's place in the whole text each time).
 TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
     struct TimerCount : QObject {
         int timers = 0;
@@ -482,9 +486,8 @@ TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
         line.setText(QString::fromLatin1(Expression));
         line.setCursorPosition(3);
         TimerCount count;
-        const QList<QObject *> parts = line.findChildren<QObject *>();
-        ASSERT_FALSE(parts.isEmpty());
-        for (QObject *part : parts)
+        line.installEventFilter(&count);
+        for (QObject *part : line.findChildren<QObject *>())
             part->installEventFilter(&count);
         line.setFocus(reason);
         ASSERT_TRUE(line.hasFocus());
@@ -496,8 +499,258 @@ TEST(ResultLine, OnlyItsCaretBlinksWhileIdle) {
             EXPECT_NE(line.grab().toImage(), first) << "the caret blinks";
         }
         QTest::qWait(flash);
-        EXPECT_EQ(count.timers, 0);
+        // 1.75 flash times hold three blinks of half a flash time; one more for a late timer.
+        EXPECT_GE(count.timers, 3);
+        EXPECT_LE(count.timers, 4);
     }
+}
+
+// Sends the platform's first key binding of a standard key, as the user presses it.
+void Press(QWidget &widget, QKeySequence::StandardKey key) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    ASSERT_FALSE(bindings.isEmpty()) << key;
+    const QKeyCombination chord = bindings.first()[0];
+    QTest::keyClick(&widget, chord.key(), chord.keyboardModifiers());
+}
+
+// Types a text as keys that carry it, one character (a surrogate pair at once) a key.
+void TypeText(QWidget &widget, const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype count = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, count));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text.mid(i, count));
+        QApplication::sendEvent(&widget, &release);
+        i += count - 1;
+    }
+}
+
+// Typing, Backspace, Ctrl+Backspace, undo and redo through the line's own key handling, against
+// a line edit given the same keys: the same texts, carets and undo groups.
+TEST(ResultLine, KeysEditAndUndoAsALineEdit) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.setGeometry(10, 60, 311, 21);
+    oracle.show();
+    line.setText(QStringLiteral("12.5 + x"));
+    oracle.setText(line.text());
+    const struct {
+        const char *name;
+        std::function<void(QWidget &)> step;
+    } steps[] = {
+        {"typing", [](QWidget &w) { QTest::keyClicks(&w, QStringLiteral("67")); }},
+        {"backspace", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Backspace); }},
+        {"undo_of_the_backspace", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"undo_of_the_typing", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"redo", [](QWidget &w) { Press(w, QKeySequence::Redo); }},
+        {"caret_left_then_typing",
+            [](QWidget &w) {
+                QTest::keyClick(&w, Qt::Key_Left);
+                TypeText(w, QStringLiteral("\u00e9\U0001F600"));
+            }},
+        {"undo_after_a_caret_move", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"ctrl_backspace", [](QWidget &w) { Press(w, QKeySequence::DeleteStartOfWord); }},
+        {"shift_home_and_typing_over_it",
+            [](QWidget &w) {
+                QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
+                QTest::keyClicks(&w, QStringLiteral("4"));
+            }},
+        {"undo_brings_the_selection_back", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+        {"delete_the_selection", [](QWidget &w) { QTest::keyClick(&w, Qt::Key_Delete); }},
+        {"undo_again", [](QWidget &w) { Press(w, QKeySequence::Undo); }},
+    };
+    struct State {
+        QString text;
+        int cursor;
+        int selectionStart;
+        QString selected;
+        bool undo;
+        bool redo;
+        bool operator==(const State &) const = default;
+    };
+    const auto stateOf = [](const auto &edit) {
+        return State{edit.text(), edit.cursorPosition(), edit.selectionStart(), edit.selectedText(),
+            edit.isUndoAvailable(), edit.isRedoAvailable()};
+    };
+    // Each takes the focus for its step with the selection the last step left it (leaving a
+    // line edit by a click drops its selection), and is read before it loses it.
+    int selectionStart = line.cursorPosition();
+    int selectionLength = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.name);
+        line.setFocus(Qt::MouseFocusReason);
+        line.setSelection(selectionStart, selectionLength);
+        step.step(line);
+        const State ours = stateOf(line);
+        oracle.setFocus(Qt::MouseFocusReason);
+        oracle.setSelection(selectionStart, selectionLength);
+        step.step(oracle);
+        const State theirs = stateOf(oracle);
+        EXPECT_EQ(ours.text, theirs.text);
+        EXPECT_EQ(ours.cursor, theirs.cursor);
+        EXPECT_EQ(ours.selectionStart, theirs.selectionStart);
+        EXPECT_EQ(ours.selected, theirs.selected);
+        EXPECT_EQ(ours.undo, theirs.undo);
+        EXPECT_EQ(ours.redo, theirs.redo);
+        selectionStart
+            = oracle.hasSelectedText() ? oracle.selectionStart() : oracle.cursorPosition();
+        selectionLength = oracle.hasSelectedText() ? oracle.selectionLength() : 0;
+        if (oracle.hasSelectedText() && oracle.cursorPosition() == oracle.selectionStart()) {
+            selectionStart += selectionLength;
+            selectionLength = -selectionLength;
+        }
+    }
+}
+
+struct MenuEntry {
+    QString text;
+    bool enabled;
+    bool separator;
+    bool operator==(const MenuEntry &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const MenuEntry &entry) {
+    return out << (entry.separator ? "----" : entry.text.toStdString())
+               << (entry.enabled ? "" : " (disabled)");
+}
+
+std::vector<MenuEntry> EntriesOf(QMenu &menu) {
+    std::vector<MenuEntry> entries;
+    for (QAction *action : menu.actions()) {
+        if (action->menu())
+            continue; // the line edit's Unicode control characters, with right-to-left input
+        entries.push_back({action->text(), action->isEnabled(), action->isSeparator()});
+    }
+    return entries;
+}
+
+// The context menu has a line edit's entries, captions and enabled states in each state of the
+// line, and its entries act on the line: Select All, Cut, Paste and Undo.
+TEST(ResultLine, ContextMenuAsALineEdits) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.show();
+    QClipboard &clipboard = *QGuiApplication::clipboard();
+    const auto compare = [&](const char *state) {
+        SCOPED_TRACE(state);
+        std::unique_ptr<QMenu> ours(line.CreateContextMenu());
+        std::unique_ptr<QMenu> theirs(oracle.createStandardContextMenu());
+        EXPECT_EQ(EntriesOf(*ours), EntriesOf(*theirs));
+    };
+    const auto trigger = [&line](const char *caption) {
+        std::unique_ptr<QMenu> menu(line.CreateContextMenu());
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0)
+                == QCoreApplication::translate("QLineEdit", caption)) {
+                ASSERT_TRUE(action->isEnabled()) << caption;
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << "no entry " << caption;
+    };
+    clipboard.clear();
+    compare("empty");
+    line.setText(QStringLiteral("2+3*4"));
+    oracle.setText(line.text());
+    compare("written");
+    clipboard.setText(QStringLiteral("7"));
+    compare("something_to_paste");
+    trigger("Select All");
+    oracle.selectAll();
+    EXPECT_TRUE(line.Box().AllSelected());
+    compare("all_selected");
+    line.setSelection(2, 1);
+    oracle.setSelection(2, 1);
+    compare("a_selection");
+    trigger("Cu&t");
+    oracle.cut();
+    EXPECT_EQ(line.text(), QStringLiteral("2+*4"));
+    EXPECT_EQ(clipboard.text(), QStringLiteral("3"));
+    compare("after_a_cut");
+    trigger("&Paste");
+    oracle.paste();
+    EXPECT_EQ(line.text(), QStringLiteral("2+3*4"));
+    compare("after_a_paste");
+    trigger("&Undo");
+    oracle.undo();
+    EXPECT_EQ(line.text(), QStringLiteral("2+*4"));
+    compare("after_an_undo");
+}
+
+// Composed text as a line edit takes it: a preedit leaves the text alone, a commit replaces the
+// units the input method names around the caret, and its undo takes it back; what the input
+// method reads of the line is the same as a line edit's on a short line.
+TEST(ResultLine, InputMethodsComposeAsInALineEdit) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QLineEdit oracle(&lines.window);
+    oracle.show();
+    line.setText(QStringLiteral("12+34"));
+    oracle.setText(line.text());
+    line.setSelection(4, -1);
+    oracle.setSelection(4, -1);
+    const auto compose = [&](const QString &preedit, const QString &commit, int from, int length) {
+        for (QWidget *widget : {static_cast<QWidget *>(&line), static_cast<QWidget *>(&oracle)}) {
+            QInputMethodEvent event(preedit, {});
+            event.setCommitString(commit, from, length);
+            QApplication::sendEvent(widget, &event);
+        }
+    };
+    const auto query = [](QWidget &widget, Qt::InputMethodQuery what) {
+        QInputMethodQueryEvent event(what);
+        QApplication::sendEvent(&widget, &event);
+        return event.value(what);
+    };
+    const auto compare = [&](const char *step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(line.text(), oracle.text());
+        EXPECT_EQ(line.cursorPosition(), oracle.cursorPosition());
+        EXPECT_EQ(line.selectedText(), oracle.selectedText());
+        for (const Qt::InputMethodQuery what :
+            {Qt::ImSurroundingText, Qt::ImCursorPosition, Qt::ImAnchorPosition,
+                Qt::ImCurrentSelection, Qt::ImTextBeforeCursor, Qt::ImTextAfterCursor}) {
+            EXPECT_EQ(query(line, what), query(oracle, what)) << what;
+        }
+    };
+    compare("a_selection");
+    compose(QStringLiteral("\u00e9"), QString(), 0, 0);
+    compare("a_preedit_replaces_the_selection");
+    compose(QString(), QStringLiteral("\u00e9\U0001F600"), -1, 1);
+    compare("a_commit_over_the_unit_before_the_caret");
+    line.undo();
+    oracle.undo();
+    compare("undone");
+}
+
+// What an input method reads of a long line is the text near the caret, with the caret's place
+// counted in it: never the whole line.
+TEST(ResultLine, InputMethodsReadTheTextNearTheCaret) {
+    TwoLines lines;
+    ASSERT_TRUE(lines.ready);
+    ResultLine &line = *lines.result;
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QChar(u'0' + i % 10);
+    line.setText(text);
+    line.setCursorPosition(50000);
+    const QString around = line.inputMethodQuery(Qt::ImSurroundingText).toString();
+    const int caret = line.inputMethodQuery(Qt::ImCursorPosition).toInt();
+    EXPECT_LE(around.size(), 1100);
+    EXPECT_GT(caret, 0);
+    EXPECT_EQ(around, text.mid(50000 - caret, around.size()));
+    EXPECT_EQ(line.inputMethodQuery(Qt::ImAbsolutePosition).toInt(), 50000);
+    // A commit over the unit before the caret lands where the caret is.
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(QStringLiteral("x"), -1, 1);
+    QApplication::sendEvent(&line, &event);
+    EXPECT_EQ(line.Mid(49998, 3), QStringLiteral("8x0"));
+    EXPECT_EQ(line.Length(), 100000);
 }
 
 // The program's write to the result line leaves its caret at 0, as an edit box's text does.
