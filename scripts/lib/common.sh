@@ -5,13 +5,19 @@
 # on the screen and the places of its controls as the program itself gives them.
 
 # --- Checks: each prints "ok: WHAT" or "FAILED: WHAT ..."; finish prints the count and ends the
-# script, with status 1 when a check failed or none was made.
+# script, with status 1 when a check failed or none was made. The library sets no shell options:
+# a script that sources it keeps its own.
 passes=0
 failures=0
 pass() { echo "ok: $1"; passes=$((passes + 1)); }
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 same() { # WHAT EXPECTED ACTUAL
     if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+check() { # WHAT COMMAND...: passes when the command succeeds; its output is shown when it fails
+    local what=$1 output
+    shift
+    if output=$("$@" 2>&1); then pass "$what"; else fail "$what"; printf '%s\n' "$output"; fi
 }
 finish() { # [LABEL]
     echo "${1:+$1: }$passes passed, $failures failed"
