@@ -236,6 +236,27 @@ find_window() {
     return 1
 }
 
+#   open_window PROGRAM LOG
+#
+# starts the calculator PROGRAM on DISPLAY with its output in LOG, hands it to `started` and
+# waits for its window; sets velmora_pid, window, WIDTH and HEIGHT (the window's size), and
+# window_left and window_top (its client area's place on the screen, which click_control uses).
+# When no window comes, says so with the program's log on standard error and fails.
+open_window() {
+    "$1" >"$2" 2>&1 &
+    velmora_pid=$!
+    started "$velmora_pid"
+    if ! window=$(find_window "$velmora_pid"); then
+        echo "no window titled Velmora was mapped; the program's output:" >&2
+        cat "$2" >&2
+        return 1
+    fi
+    # A moment for the window to settle at its place and size.
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_left=$X window_top=$Y
+}
+
 #   wait_for_end PID
 #
 # waits, 5 s at the most, for the process to end; prints "running", or its exit status.
