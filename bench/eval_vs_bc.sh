@@ -10,11 +10,10 @@ cd "$(dirname "$0")/.."
 eval_tool="${1:-build/bin/velmora-eval}"
 lines="${2:-1000000}"
 mix="${3:-arithmetic}"
-command -v bc >/dev/null || { echo "bc is not installed" >&2; exit 1; }
+. scripts/lib/common.sh
+require_tools bc
 [ -x "$eval_tool" ] || { echo "no $eval_tool: build first" >&2; exit 1; }
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+begin_work
 
 # Lines such as «37.5*(12-4.25)/3+8» that both read alike: decimal literals, + - * / and one
 # pair of parentheses.

@@ -37,12 +37,7 @@ failed=0
 printf '%10s %10s %12s\n' characters idle_cpu_% paste_s
 for length in $lengths; do
     head -c "$length" < <(yes '1234567890' | tr -d '\n') >"$work/text"
-    "$velmora" >"$work/velmora.log" 2>&1 &
-    program=$!
-    started "$program"
-    window=$(find_window "$program") || { echo "no window titled Velmora" >&2; exit 1; }
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    window_left=$X window_top=$Y
+    open_window "$velmora" "$work/velmora.log" || exit 1
     xclip -selection clipboard -i "$work/text" &
     started $!
     # Into the result line with the mouse, then the paste.
@@ -51,25 +46,25 @@ for length in $lengths; do
     xdotool key ctrl+v
     # Pasted once the process stops working on it: two quiet half-seconds in a row.
     quiet=0
-    previous=$(ticks "$program")
+    previous=$(ticks "$velmora_pid")
     while [ "$quiet" -lt 2 ]; do
         sleep 0.5
-        now=$(ticks "$program")
+        now=$(ticks "$velmora_pid")
         if [ $((now - previous)) -le $((hz / 20)) ]; then quiet=$((quiet + 1)); else quiet=0; fi
         previous=$now
         [ $(( ($(date +%s%N) - start) / 1000000000 )) -lt 120 ] || break
     done
     pasted_ms=$(( ($(date +%s%N) - start) / 1000000 - 1000 ))
-    before=$(ticks "$program")
+    before=$(ticks "$velmora_pid")
     sleep "$idle_seconds"
-    after=$(ticks "$program")
+    after=$(ticks "$velmora_pid")
     percent=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" \
         'BEGIN { printf "%.1f", 100 * t / hz / s }')
     printf '%10d %10s %12s\n' "$length" "$percent" "$(awk -v ms="$pasted_ms" 'BEGIN { printf "%.1f", ms / 1000 }')"
     if [ -n "$limit" ] && awk -v p="$percent" -v l="$limit" 'BEGIN { exit !(p > l) }'; then
         failed=1
     fi
-    kill "$program"
-    wait "$program" 2>/dev/null || true
+    kill "$velmora_pid"
+    wait "$velmora_pid" 2>/dev/null || true
 done
 exit "$failed"

@@ -68,8 +68,8 @@ else
         sleep 0.05
     done
 fi
-[ -n "$left" ] || { echo "FAILED: no window titled Velmora"; cat "$work/velmora.log"; exit 1; }
-wait_until_painted $((left + 4)) $((top + 120)) || { echo "FAILED: the window's first frame is shown"; exit 1; }
+[ -n "$left" ] || { fail "a window titled Velmora"; cat "$work/velmora.log"; finish; }
+wait_until_painted $((left + 4)) $((top + 120)) || { fail "the window's first frame is shown"; finish; }
 sleep 0.3
 window_left=$left window_top=$top
 

@@ -54,12 +54,7 @@ case $language in
     en) export LANG=en_US.UTF-8 ;;
     uk) export LANG=uk_UA.UTF-8 ;;
 esac
-"$velmora" >"$XDG_RUNTIME_DIR/velmora.log" 2>&1 &
-velmora_pid=$!
-started $velmora_pid
-window=$(find_window "$velmora_pid") || { echo "no window titled Velmora" >&2; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$window")"
-window_left=$X window_top=$Y
+open_window "$velmora" "$XDG_RUNTIME_DIR/velmora.log" || exit 1
 sleep 2
 
 spoken_since() { tail -n +"$(($1 + 1))" "$log" | grep "SPEECH OUTPUT" || true; }

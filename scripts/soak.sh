@@ -41,9 +41,9 @@ elapsedMs=$((($(date +%s%N) - start) / 1000000))
 
 count=${#samples[@]}
 if [ "$count" -lt 2 ]; then
-    echo "FAILED: soak: too few memory samples ($count)"
+    fail "soak: memory samples: $count, too few"
     cat "$work/stderr"
-    exit 1
+    finish soak
 fi
 warm=${samples[$((count / 10))]}
 peak=0
@@ -56,18 +56,13 @@ printf 'soak: samples (kB, every %d actions):' "$every"
 printf ' %s' "${samples[@]}"
 echo
 
-failed=0
-if [ "$status" -ne 0 ]; then
-    echo "FAILED: soak: velmora-drive exited with status $status"
-    cat "$work/stderr"
-    failed=1
-fi
-if [ "$closed" -ne 0 ] || [ "$states" -ne $((actions / every + 1)) ]; then
-    echo "FAILED: soak: the window closed or states are missing ($states states)"
-    failed=1
-fi
+same "soak: velmora-drive's exit status" 0 "$status"
+[ "$status" -eq 0 ] || cat "$work/stderr"
+same "soak: one state every $every actions, the window open in each" "$((actions / every + 1)) 0" \
+    "$states $closed"
 if [ $((peak - warm)) -gt "$allowedGrowthKb" ]; then
-    echo "FAILED: soak: memory grew by $((peak - warm)) kB after the first tenth"
-    failed=1
+    fail "soak: memory grew by $((peak - warm)) kB after the first tenth"
+else
+    pass "soak: memory grew by $((peak - warm)) kB after the first tenth, $allowedGrowthKb at most"
 fi
-exit $failed
+finish soak

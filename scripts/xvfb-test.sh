@@ -18,17 +18,9 @@ start_xvfb || exit 1
 
 use_plain_xcb
 export LC_ALL=C
-"$velmora" >"$work/velmora.log" 2>&1 &
-velmora_pid=$!
-started $velmora_pid
-
-window=$(find_window "$velmora_pid") || { fail "no window titled Velmora"; cat "$work/velmora.log"; finish; }
-sleep 0.3
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-window_left=$X window_top=$Y
+open_window "$velmora" "$work/velmora.log" || { fail "a window titled Velmora"; finish; }
 same "title" "Velmora" "$(xdotool getwindowname "$window")"
-same "position" "306,192" "$X,$Y"
+same "position" "306,192" "$window_left,$window_top"
 same "size" "329x280" "${WIDTH}x${HEIGHT}"
 
 # The result line's text, read through the system clipboard: click into it, select it from the

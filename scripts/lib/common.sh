@@ -5,13 +5,19 @@
 # on the screen and the places of its controls as the program itself gives them.
 
 # --- Checks: each prints "ok: WHAT" or "FAILED: WHAT ..."; finish prints the count and ends the
-# script, with status 1 when a check failed or none was made.
+# script, with status 1 when a check failed or none was made. The library sets no shell options:
+# a script that sources it keeps its own.
 passes=0
 failures=0
 pass() { echo "ok: $1"; passes=$((passes + 1)); }
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 same() { # WHAT EXPECTED ACTUAL
     if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
+}
+check() { # WHAT COMMAND...: passes when the command succeeds; its output is shown when it fails
+    local what=$1 output
+    shift
+    if output=$("$@" 2>&1); then pass "$what"; else fail "$what"; printf '%s\n' "$output"; fi
 }
 finish() { # [LABEL]
     echo "${1:+$1: }$passes passed, $failures failed"
@@ -228,6 +234,27 @@ find_window() {
         sleep 0.05
     done
     return 1
+}
+
+#   open_window PROGRAM LOG
+#
+# starts the calculator PROGRAM on DISPLAY with its output in LOG, hands it to `started` and
+# waits for its window; sets velmora_pid, window, WIDTH and HEIGHT (the window's size), and
+# window_left and window_top (its client area's place on the screen, which click_control uses).
+# When no window comes, says so with the program's log on standard error and fails.
+open_window() {
+    "$1" >"$2" 2>&1 &
+    velmora_pid=$!
+    started "$velmora_pid"
+    if ! window=$(find_window "$velmora_pid"); then
+        echo "no window titled Velmora was mapped; the program's output:" >&2
+        cat "$2" >&2
+        return 1
+    fi
+    # A moment for the window to settle at its place and size.
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_left=$X window_top=$Y
 }
 
 #   wait_for_end PID

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 eval_tool="$1"
-failures=0
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 deep=$(head -c 19999 /dev/zero | tr '\0' '(')
 expected=$(printf '2\nНевідома помилка\n6\n')
 
@@ -13,11 +13,9 @@ for stack_kilobytes in 3000 1000; do
     status=0
     actual=$(ulimit -s "$stack_kilobytes" \
         && printf '1+1\n%s1\n2*3\n' "$deep" | LC_ALL=C "$eval_tool") || status=$?
-    if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
-        echo "FAIL: ulimit -s $stack_kilobytes: exit status $status, output:"
-        printf '%s\n' "$actual" | cut -c1-80
-        failures=$((failures + 1))
-    fi
+    same "ulimit -s $stack_kilobytes: exit status" 0 "$status"
+    same "ulimit -s $stack_kilobytes: the value, the message for the deep line, the value after it" \
+        "$expected" "$(printf '%s\n' "$actual" | cut -c1-80)"
 done
 
 # Below the stack that one line needs, the outcome is the same in every run: never the value one
@@ -28,13 +26,11 @@ for stack_kilobytes in 136 200 256 260 300; do
             || echo crash; } | paste -sd '|'
     done | sort | uniq -c)
     if [ "$(printf '%s\n' "$outcomes" | wc -l)" -ne 1 ] || printf '%s' "$outcomes" | grep -q crash; then
-        echo "FAIL: ulimit -s $stack_kilobytes: outcomes vary between runs:"
+        fail "ulimit -s $stack_kilobytes: the outcome varies between runs or is a crash:"
         printf '%s\n' "$outcomes"
-        failures=$((failures + 1))
+    else
+        pass "ulimit -s $stack_kilobytes: one outcome in 24 runs"
     fi
 done
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "velmora-eval under small stacks: all checks passed"
+finish "velmora-eval under small stacks"

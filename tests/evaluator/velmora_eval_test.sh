@@ -5,16 +5,11 @@
 set -euo pipefail
 
 eval_tool="$1"
-failures=0
+. "$(dirname "$0")/../../scripts/lib/common.sh"
 
+# expect WHAT EXPECTED ACTUAL: the two shown quoted, so that a stray line end or space is seen.
 expect() {
-    local name="$1" expected="$2" actual="$3"
-    if [ "$expected" != "$actual" ]; then
-        echo "FAIL: $name"
-        echo "  expected: $(printf '%q' "$expected")"
-        echo "  actual:   $(printf '%q' "$actual")"
-        failures=$((failures + 1))
-    fi
+    same "$1" "$(printf '%q' "$2")" "$(printf '%q' "$3")"
 }
 
 expect "one line per input line, empty line for an empty line, CR stripped" \
@@ -37,10 +32,7 @@ expect "LC_NUMERIC before LANG" "0,25" \
     "$(env -u LC_ALL LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8 "$eval_tool" 1/4)"
 expect "LANG last" "0,25" "$(env -u LC_ALL -u LC_NUMERIC LANG=uk_UA.UTF-8 "$eval_tool" 1/4)"
 
-LC_ALL=C "$eval_tool" --help | grep -q "Usage: velmora-eval" || {
-    echo "FAIL: --help prints the usage"
-    failures=$((failures + 1))
-}
+check "--help prints the usage" grep -q "Usage: velmora-eval" <(LC_ALL=C "$eval_tool" --help)
 
 long_line=$(head -c 5000000 /dev/zero | tr '\0' '1' | sed 's/1/1+/g'; echo 0)
 expect "a 10 MB line" "5000000" "$(printf '%s\n' "$long_line" | LC_ALL=C "$eval_tool")"
@@ -48,8 +40,4 @@ expect "a 10 MB line" "5000000" "$(printf '%s\n' "$long_line" | LC_ALL=C "$eval_
 expect "exit status 0 whatever the expressions give" "0" \
     "$(printf '1/0\nsqrt(-1)\n10^5000\n' | LC_ALL=C "$eval_tool" >/dev/null; echo $?)"
 
-if [ "$failures" -ne 0 ]; then
-    echo "velmora-eval protocol: $failures checks failed"
-    exit 1
-fi
-echo "velmora-eval protocol: all checks passed"
+finish "velmora-eval protocol"

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 # One layout that the clang-format of every Debian release from 12 on accepts.
-command -v clang-format >/dev/null || { echo "FAILED: clang-format is not installed"; exit 1; }
+. scripts/lib/common.sh
+require_tools clang-format
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${files[@]}"
 echo "clang-format: ${#files[@]} files laid out as .clang-format says"

@@ -1,5 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the packaging tests: what an installation holds, and how a check is counted.
+# Shared by the packaging tests: what an installation holds, and the scripts' library for the
+# checks and the work folder.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 app_id=org.velmora.Velmora
 
@@ -17,25 +20,6 @@ installed_files=(
     share/man/uk/man1/velmora.1.gz
     share/metainfo/$app_id.metainfo.xml
 )
-
-passes=0
-failures=0
-pass() { echo "ok: $1"; passes=$((passes + 1)); }
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
-# check WHAT COMMAND...: passes when the command succeeds; its output is shown on failure.
-check() {
-    local what=$1 output
-    shift
-    if output=$("$@" 2>&1); then pass "$what"; else fail "$what"; printf '%s\n' "$output"; fi
-}
-# same WHAT EXPECTED ACTUAL
-same() {
-    if [ "$2" == "$3" ]; then pass "$1"; else fail "$1: expected '$2', got '$3'"; fi
-}
-finish() {
-    echo "$passes passed, $failures failed"
-    [ "$failures" -eq 0 ]
-}
 
 # The width and height of a PNG file, from its header chunk.
 png_size() {

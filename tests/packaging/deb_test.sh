@@ -10,15 +10,14 @@ packages=${1:?usage: deb_test.sh PACKAGE-DIR VERSION}
 version=${2:?}
 . "$(dirname "$0")/common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+begin_work
 
 arch=$(dpkg --print-architecture)
 dsc=$packages/velmora_$version.dsc
 deb=$packages/velmora_${version}_$arch.deb
 check "the source package velmora_$version.dsc was made" test -f "$dsc"
 check "the binary package velmora_${version}_$arch.deb was made" test -f "$deb"
-[ -f "$dsc" ] && [ -f "$deb" ] || { finish; exit 1; }
+[ -f "$dsc" ] && [ -f "$deb" ] || finish
 
 # The source package: what a builder of a distribution reads first.
 source_field() { sed -n "s/^$1: //p" "$dsc"; }

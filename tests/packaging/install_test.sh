@@ -9,8 +9,7 @@ build=${2:?}
 render_icon=${3:?}
 . "$(dirname "$0")/common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+begin_work
 prefix=$work/prefix
 
 check "cmake --install into a temporary prefix" "$cmake" --install "$build" --prefix "$prefix"

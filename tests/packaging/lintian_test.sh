@@ -6,14 +6,13 @@ set -uo pipefail
 
 packages=${1:?usage: lintian_test.sh PACKAGE-DIR}
 . "$(dirname "$0")/common.sh"
-command -v lintian >/dev/null || { fail "lintian is not installed (make test installs it)"; finish; exit 1; }
+require_tools lintian
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+begin_work
 
 changes=$(find "$packages" -maxdepth 1 -name 'velmora_*.changes' | head -n 1)
 check "dpkg-buildpackage left a .changes file" test -n "$changes"
-[ -n "$changes" ] || { finish; exit 1; }
+[ -n "$changes" ] || finish
 # The upload names the source package and the binary ones: lintian checks each of them.
 for kind in dsc deb; do
     check "the upload holds a .$kind file" grep -Eq "^ [0-9a-f]{32} .* velmora_[^ ]*\.$kind$" "$changes"

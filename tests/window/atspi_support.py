@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the tests through the desktop's accessibility bus share: checks that count failures,
-letting events in, the controls' places as the driver gives them, starting and ending the
+"""What the tests through the desktop's accessibility bus share: checks that count failures
+(and end the test when the rest needs them), letting events in, the controls' places as the driver gives them, starting and ending the
 program, finding it on the bus, walking its tree, reading a text object, and keys and clicks
 from the X server."""
 import json
 import os
 import subprocess
+import sys
 import time
 
 import gi
@@ -20,6 +21,13 @@ def check(what, condition, detail=""):
     print(("ok: " if condition else "FAILED: ") + what + ("" if condition else ": " + detail))
     if not condition:
         failures.append(what)
+
+
+def require(what, condition, detail=""):
+    """A check that the rest of the test needs: when it fails, the test ends there, failed."""
+    check(what, condition, detail)
+    if not condition:
+        sys.exit(finish())
 
 
 def pump(seconds, until=lambda: False):
@@ -104,6 +112,21 @@ class Program:
         except subprocess.TimeoutExpired:
             return "still running"
 
+    def lines(self):
+        """The input line and the result line on the accessibility bus; the test ends, failed,
+        when the program is not on the bus or its window has not these two text lines."""
+        app = find_application(self.pid)
+        require("the program is on the accessibility bus", app is not None)
+        texts = text_lines(app)
+        require("the window has two text lines", len(texts) == 2, str(len(texts)))
+        return texts
+
+    def ends_by_escape(self, what="Esc ends the program with status 0", seconds=10.0):
+        """Esc from the X server, and the check that the program ends by it with status 0."""
+        keys("Escape")
+        status = self.ended(seconds)
+        check(what, status == 0, str(status))
+
 
 def walk(node):
     """The node and every node below it."""
@@ -130,6 +153,11 @@ def find_application(pid):
                 return app
         time.sleep(0.05)
     return None
+
+
+def text_lines(app):
+    """The text objects of the program, in the window's order: the input line first."""
+    return [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT]
 
 
 def text_of(obj):

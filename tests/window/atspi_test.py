@@ -21,7 +21,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 from atspi_support import (Layout, Program, check, driver_beside, find_application, finish,  # noqa: E402
-                           keys, pump, text_of)
+                           keys, pump, require, text_of)
 
 VELMORA, LANGUAGE = sys.argv[1], sys.argv[2]
 # The controls in the window's order, as the driver gives them: the accessible children of the
@@ -98,9 +98,7 @@ def main():
 
 def run(program):
     app = find_application(program.pid)
-    if app is None:
-        check("the program is on the accessibility bus", False, "not found")
-        return
+    require("the program is on the accessibility bus", app is not None, "not found")
     window = app.get_child_at_index(0)
     pump(PATIENCE, lambda: showing(window))
 

@@ -86,14 +86,14 @@ compare_theme() { # LABEL ENV...
 gtk=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 if ! gtk_palette=$(env "${gtk[@]}" "$probe" --palette 2>"$work/probe.err"); then
     cat "$work/probe.err"
-    echo "FAILED: the theme probe failed under the GTK platform theme"
-    exit 1
+    fail "the theme probe failed under the GTK platform theme"
+    finish
 fi
 echo "GTK platform theme with Adwaita:dark gives the application: $gtk_palette"
 if [[ "$gtk_palette" == *"base #ffffff"* || -z "$gtk_palette" ]]; then
     cat "$work/probe.err"
-    echo "FAILED: the GTK platform theme gives no dark palette (is qt6-gtk-platformtheme installed?)"
-    exit 1
+    fail "the GTK platform theme gives no dark palette (is qt6-gtk-platformtheme installed?)"
+    finish
 fi
 compare_theme "GTK theme Adwaita:dark" "${gtk[@]}"
 

@@ -11,29 +11,29 @@ set -uo pipefail
 velmora="$1"
 eval_tool="$2"
 drive="$3"
-failures=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../scripts/lib/common.sh"
+begin_work
 export LC_ALL=C
 
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
-
-# expect_failure NAME EXPECTED-STATUS PATTERN-OF-STDERR COMMAND...: stderr is in $work/err.
+# expect WHAT EXPECTED-STATUS PATTERN-OF-STDERR COMMAND...: two checks, the exit status and what
+# standard error says; what it says, bar Qt's notes on the runtime folder and size hints, is left
+# in $work/said.
 expect() {
     local name="$1" expected="$2" pattern="$3" status=0
     shift 3
     "$@" 2>"$work/err" || status=$?
-    [ "$status" -eq "$expected" ] || fail "$name: exit status $status, not $expected"
+    same "$name: exit status" "$expected" "$status"
     grep -v 'XDG_RUNTIME_DIR\|propagateSizeHints' "$work/err" >"$work/said" || true
-    grep -q -- "$pattern" "$work/said" || fail "$name: stderr does not say '$pattern': $(head -c 300 "$work/said")"
+    if grep -q -- "$pattern" "$work/said"; then
+        pass "$name: standard error says '$pattern'"
+    else
+        fail "$name: standard error does not say '$pattern': $(head -c 300 "$work/said")"
+    fi
 }
 
 expect "no display" 1 "DISPLAY nor WAYLAND_DISPLAY" \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velmora"
-[ "$(wc -l <"$work/said")" -eq 1 ] || fail "no display: not one line: $(cat "$work/said")"
+same "no display: lines said" 1 "$(wc -l <"$work/said")"
 
 display=":$((5000 + RANDOM % 1000))"
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((5000 + RANDOM % 1000))"; done
@@ -43,8 +43,7 @@ expect "a display that cannot be reached" 1 "\"$display\" (DISPLAY)" \
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/fonts.conf"
 expect "no fonts" 0 'font "Liberation Sans" not found' \
     env FONTCONFIG_FILE="$work/fonts.conf" QT_QPA_PLATFORM=offscreen "$drive" /dev/null
-[ "$(grep -c 'Liberation Sans' "$work/said")" -eq 1 ] \
-    || fail "no fonts: not one warning for the face: $(cat "$work/said")"
+same "no fonts: warnings naming the face" 1 "$(grep -c 'Liberation Sans' "$work/said")"
 
 export QT_QPA_PLATFORM=offscreen
 echo state >"$work/state.drive"
@@ -55,8 +54,8 @@ expect "velmora-drive, output closed" 1 "cannot write standard output" \
 yes state | head -n 2000 >"$work/states.drive"
 status=$( (trap '' PIPE; "$drive" "$work/states.drive" 2>"$work/err" | head -n 1 >/dev/null; \
     echo "${PIPESTATUS[0]}") )
-[ "$status" -eq 1 ] || fail "velmora-drive, broken pipe with SIGPIPE ignored: exit status $status"
-grep -q "Broken pipe" "$work/err" || fail "velmora-drive, broken pipe: $(head -c 200 "$work/err")"
+same "velmora-drive, broken pipe with SIGPIPE ignored: exit status" 1 "$status"
+check "velmora-drive, broken pipe: standard error says so" grep "Broken pipe" "$work/err"
 printf 'screenshot %s/no/such/folder/shot.png\nstate\n' "$work" >"$work/shot.drive"
 expect "velmora-drive, a failed screenshot" 1 "cannot write" \
     sh -c '"$0" "$1" >/dev/null' "$drive" "$work/shot.drive"
@@ -73,16 +72,13 @@ for mode in default ignored; do
         yes 1+1 | timeout 30 "$eval_tool" 2>"$work/err" | head -n 1 >/dev/null
         echo "${PIPESTATUS[1]}") )
     case "$mode:$status" in
-        default:141 | default:1 | ignored:1) ;;
+        default:141 | default:1 | ignored:1)
+            pass "velmora-eval, endless input, reader gone, SIGPIPE $mode: exit status $status" ;;
         *) fail "velmora-eval, endless input, reader gone, SIGPIPE $mode: exit status $status" ;;
     esac
     if [ "$mode" = ignored ]; then
-        grep -q "Broken pipe" "$work/err" || fail "velmora-eval, broken pipe: $(cat "$work/err")"
+        check "velmora-eval, broken pipe: standard error says so" grep "Broken pipe" "$work/err"
     fi
 done
 
-if [ "$failures" -ne 0 ]; then
-    echo "exit statuses: $failures checks failed"
-    exit 1
-fi
-echo "exit statuses: all checks passed"
+finish "exit statuses"

@@ -17,13 +17,10 @@ import os
 import sys
 import time
 
-import gi
+from gi.repository import Gio, GLib
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
-
-from atspi_support import (Layout, Program, check, driver_beside, find_application,  # noqa: E402
-                           failures, finish, keys, pump, text_of, walk)
+from atspi_support import (Layout, Program, check, driver_beside, failures, finish,  # noqa: E402
+                           keys, pump, require, text_of)
 
 VELMORA = sys.argv[1]
 PATIENCE = 10.0
@@ -37,8 +34,6 @@ UINT_MAX = 2**32 - 1
 
 def offsets(length):
     return [INT_MIN, -2, -1, 0, length, length + 1, INT_MAX]
-
-
 
 
 def accessibility_bus():
@@ -139,15 +134,7 @@ def hostile_calls(length):
 
 
 with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
-    app = find_application(program.pid)
-    check("the program is on the accessibility bus", app is not None)
-    if app is None:
-        sys.exit(1)
-    texts = [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT]
-    check("the window has two text lines", len(texts) == 2, str(len(texts)))
-    if len(texts) != 2:
-        sys.exit(1)
-    input_line, result_line = texts
+    input_line, result_line = program.lines()
 
     LAYOUT.click("Edit1")
     keys("2", "KP_Add", "3", "KP_Multiply", "4", "Return")
@@ -157,9 +144,7 @@ with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
 
     bus = accessibility_bus()
     name = bus_name_of(bus, program.pid)
-    check("the program's connection to the accessibility bus", name is not None)
-    if name is None:
-        sys.exit(1)
+    require("the program's connection to the accessibility bus", name is not None)
 
     started = time.monotonic()
     count = 0
@@ -180,10 +165,10 @@ with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
                 check(what + ": the next call is answered and the input line is unchanged",
                       False, repr(after))
             if program.process.poll() is not None:
-                check(what + ": the program lives", False, f"exit status {program.process.returncode}")
-                sys.exit(1)
+                require(what + ": the program lives", False,
+                        f"exit status {program.process.returncode}")
             if len(failures) > 20:
-                sys.exit(1)
+                sys.exit(finish())
     print(f"{count} hostile calls in {time.monotonic() - started:.1f} s")
     check("every hostile call was answered and left the input line as it was", not failures)
 
@@ -215,8 +200,6 @@ with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
           text_over_bus(bus, name, result_line.path, NEXT_CALL_MS) == "4x9",
           repr(text_over_bus(bus, name, result_line.path, NEXT_CALL_MS)))
 
-    keys("Escape")
-    status = program.ended(PATIENCE)
-    check("Esc still ends the program with status 0", status == 0, str(status))
+    program.ends_by_escape("Esc still ends the program with status 0", PATIENCE)
 
 sys.exit(finish())

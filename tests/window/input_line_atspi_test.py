@@ -17,23 +17,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_support import (Layout, Program, check, driver_beside, find_application,  # noqa: E402
-                           finish, keys, pump, text_of, walk)
+from atspi_support import (Layout, Program, check, driver_beside, finish, keys, pump,  # noqa: E402
+                           text_of)
 
 VELMORA = sys.argv[1]
 PATIENCE = 10.0  # seconds at most for the program to react; a loaded machine can be slow
 LAYOUT = Layout(driver_beside(VELMORA))
-
-
-
-
-
-
-
-
-
-
-
 
 
 heard = []
@@ -46,16 +35,8 @@ def on_event(event):
 
 
 with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
-    app = find_application(program.pid)
-    check("the program is on the accessibility bus", app is not None)
-    if app is None:
-        sys.exit(1)
     # The input line is the first text in the window, and the one that is read-only.
-    texts = [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT]
-    line = texts[0] if texts else None
-    check("the window has text lines", line is not None)
-    if line is None:
-        sys.exit(1)
+    line, _ = program.lines()
     states = line.get_state_set()
     check("the input line is read-only", states.contains(Atspi.StateType.READ_ONLY))
     check("the input line is not editable", not states.contains(Atspi.StateType.EDITABLE))
@@ -104,8 +85,6 @@ with Program(VELMORA, dict(os.environ, LC_ALL="C")) as program:
           selection is not None and (selection.start_offset, selection.end_offset) == (0, 4),
           str(selection and (selection.start_offset, selection.end_offset)))
 
-    keys("Escape")
-    status = program.ended(PATIENCE)
-    check("Esc ends the program with status 0", status == 0, str(status))
+    program.ends_by_escape(seconds=PATIENCE)
 
 sys.exit(finish())

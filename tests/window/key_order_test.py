@@ -22,7 +22,7 @@ import tempfile
 import time
 
 from atspi_support import (Layout, Program as StartedProgram, check,  # noqa: E402
-                           find_application, finish, pump, text_of, walk)
+                           find_application, finish, pump, text_lines, text_of)
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -63,7 +63,7 @@ class Program(StartedProgram):
     def __init__(self, env):
         super().__init__(VELMORA, env, quiet=True)
         app = find_application(self.pid)
-        texts = [node for node in walk(app) if node.get_role() == Atspi.Role.TEXT] if app else []
+        texts = text_lines(app) if app else []
         self.edit1, self.edit2 = (texts + [None, None])[:2]
 
     def ok(self):

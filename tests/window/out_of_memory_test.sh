@@ -10,22 +10,19 @@ set -euo pipefail
 
 eval_tool="$1"
 drive="$2"
-failures=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../scripts/lib/common.sh"
+begin_work
 
 { echo '1+1'; head -c 100000000 /dev/zero | tr '\0' '1'; echo; echo '2+2'; } >"$work/lines"
 status=0
 (ulimit -v 200000 && LC_ALL=C "$eval_tool" <"$work/lines" >"$work/out" 2>"$work/err") || status=$?
 expected=$(printf '2\nНевідома помилка\n4\n')
-[ "$status" -eq 0 ] || fail "velmora-eval under ulimit -v 200000: exit status $status"
-[ "$(cat "$work/out")" = "$expected" ] \
-    || fail "velmora-eval under ulimit -v 200000: $(head -c 200 "$work/out" | od -c | head -3)"
+same "velmora-eval under ulimit -v 200000: exit status" 0 "$status"
+if [ "$(cat "$work/out")" = "$expected" ]; then
+    pass "velmora-eval under ulimit -v 200000: the values, the message for the long line, the value after it"
+else
+    fail "velmora-eval under ulimit -v 200000: $(head -c 200 "$work/out" | od -c | head -3)"
+fi
 
 # 28 doublings would take 256M characters; the address space holds far less.
 {
@@ -40,11 +37,10 @@ expected=$(printf '2\nНевідома помилка\n4\n')
 status=0
 (ulimit -v 1000000 && LC_ALL=C QT_QPA_PLATFORM=offscreen "$drive" "$work/double.drive" \
     >"$work/state" 2>"$work/err") || status=$?
-[ "$status" -eq 0 ] || { fail "the window under ulimit -v 1000000: exit status $status"; \
-    grep -v XDG_RUNTIME "$work/err" | head -5; }
+same "the window under ulimit -v 1000000: exit status" 0 "$status"
+[ "$status" -eq 0 ] || grep -v XDG_RUNTIME "$work/err" | head -5
 # The one state line: the input line is its first string, all ones and a power of two long.
-tail -c 200 "$work/state" | grep -q '"open": true}$' \
-    || fail "the window under ulimit -v 1000000: closed"
+check "the window under ulimit -v 1000000: open" grep -q '"open": true}$' <(tail -c 200 "$work/state")
 cut -d '"' -f 4 "$work/state" | tr -d '\n' >"$work/input"
 length=$(wc -c <"$work/input")
 others=$(tr -d '1' <"$work/input" | wc -c)
@@ -52,10 +48,7 @@ if [ "$others" -ne 0 ] || [ "$length" -lt $((1 << 20)) ] || [ "$length" -ge $((1
     || [ $((length & (length - 1))) -ne 0 ]; then
     fail "the window under ulimit -v 1000000 holds $length characters, $others of them not 1"
 else
-    echo "ok: the window holds $length characters and is open"
+    pass "the window under ulimit -v 1000000 holds $length characters, all of them 1"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "out of memory: all checks passed"
+finish "out of memory"
