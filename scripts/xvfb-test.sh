@@ -62,6 +62,7 @@ same "Shift+5 begins a binary literal" "5" "$(result)"
 # Esc closes the window and ends the program with exit code 0.
 click_control Edit1
 key Escape
-same "Esc ends the program with exit code 0" "0" "$(wait_for_end "$velmora_pid")"
+wait_for_end "$velmora_pid"
+same "Esc ends the program with exit code 0" "0" "$end_status"
 
 finish

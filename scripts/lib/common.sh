@@ -259,15 +259,17 @@ open_window() {
 
 #   wait_for_end PID
 #
-# waits, 5 s at the most, for the process to end; prints "running", or its exit status.
+# waits, 5 s at the most, for the process to end, and sets end_status to "running" or to its
+# exit status. It runs in the shell that started the process, not in a command substitution:
+# there the shell that started it may reap it first, and the subshell's wait then reads -1.
+end_status=""
 wait_for_end() {
-    local status=0
+    end_status=0
     for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$1" 2>/dev/null; then
-        echo running
+        end_status=running
     else
-        wait "$1" || status=$?
-        echo "$status"
+        wait "$1" || end_status=$?
     fi
 }
 
