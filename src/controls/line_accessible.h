@@ -16,7 +16,7 @@ namespace calc {
 
 // Line is the line's widget: it answers as a line edit does (text, Length, isReadOnly, Mid,
 // cursorPosition, the selection's members, PositionAt) and names its visible part.
-template <class Line>
+template<class Line>
 class LineAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public GuardedText {
