@@ -27,19 +27,10 @@ using bench::MiddleCaret;
 // A window of our own, beside any other benchmark file's.
 class Window {
 public:
-    Window() {
-        bench::EnsureApplication();
-        form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
-        form->show();
-    }
+    Window() : form(bench::ShowWindow()) { }
 
     calc::TForm1 &Form() {
-        // Another window may have been active since: keys go to the active window's focus.
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form.get(), 5000))
-                qFatal("the window did not become active");
-        }
+        bench::Activate(*form);
         form->Edit1->setFocus(Qt::MouseFocusReason);
         return *form;
     }

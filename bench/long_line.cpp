@@ -2,8 +2,10 @@
 #include "long_line.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include "window/application.h"
+#include "window/calc.h"
 
 namespace bench {
 
@@ -31,6 +33,21 @@ void EnsureApplication() {
     static char *arguments[] = {name, nullptr};
     new QApplication(count, arguments);
     calc::PrepareApplication();
+}
+
+std::unique_ptr<calc::TForm1> ShowWindow() {
+    EnsureApplication();
+    auto form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
+    form->show();
+    return form;
+}
+
+void Activate(calc::TForm1 &form) {
+    if (form.isActiveWindow())
+        return;
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form, 5000))
+        qFatal("the window did not become active");
 }
 
 } // namespace bench

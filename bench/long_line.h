@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the long-line benchmarks share: the line they work on, the place they act at, and the one
-// application object of the program.
+// What the long-line benchmarks share: the line they work on, the place they act at, the one
+// application object of the program, and the windows they act in.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+
+namespace calc {
+class TForm1;
+}
 
 namespace bench {
 
@@ -18,5 +23,13 @@ int MiddleCaret(const std::string &line);
 // prepared as the program prepares it; made by the first benchmark that needs a window and left
 // alive to the end of the program.
 void EnsureApplication();
+
+// The program's window, shown, with the application object: a benchmark file holds one of its
+// own beside any other file's.
+std::unique_ptr<calc::TForm1> ShowWindow();
+
+// Makes the window the active one again when another has been since: keys go to the active
+// window's focus.
+void Activate(calc::TForm1 &form);
 
 } // namespace bench

@@ -16,18 +16,10 @@ namespace {
 
 class Window {
 public:
-    Window() {
-        bench::EnsureApplication();
-        form = std::make_unique<calc::TForm1>([] { return QStringLiteral("."); });
-        form->show();
-    }
+    Window() : form(bench::ShowWindow()) { }
 
     calc::ResultLine &Line(std::size_t length) {
-        if (!form->isActiveWindow()) {
-            form->activateWindow();
-            if (!QTest::qWaitForWindowActive(form.get(), 5000))
-                qFatal("the window did not become active");
-        }
+        bench::Activate(*form);
         form->Edit2->setFocus(Qt::MouseFocusReason);
         if (length != prepared) {
             form->Edit2->setText(QString::fromStdString(bench::LongLine(length)));

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -24,42 +23,6 @@
 #include "regional/single_byte.h"
 
 namespace calc {
-
-// What the X11 primary selection offers while the line owns it: the line's selection, read
-// only when another program asks for it, and kept as it was once the selection goes away.
-class SelectionMime final : public QMimeData {
-public:
-    explicit SelectionMime(const InputLine &line) : line(&line) { }
-
-    // The selection is about to change or vanish: the text it had is what stays on offer.
-    void Freeze() {
-        if (line && !frozen) {
-            frozenText = line->selectedText();
-            frozen = true;
-        }
-    }
-
-    bool Frozen() const { return frozen; }
-
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString &type) const override {
-        return type == QLatin1String("text/plain");
-    }
-
-protected:
-    QVariant retrieveData(const QString &type, QMetaType) const override {
-        if (type != QLatin1String("text/plain"))
-            return {};
-        if (frozen || !line)
-            return frozenText;
-        return line->selectedText();
-    }
-
-private:
-    QPointer<const InputLine> line;
-    QString frozenText;
-    bool frozen = false;
-};
 
 namespace {
 
@@ -151,9 +114,13 @@ int InputLine::selectionLength() const {
     return box.SelectionEnd() - box.SelectionStart();
 }
 
+QString InputLine::Mid(int from, int count) const {
+    return FromSingleByte(
+        box.Text().substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count)));
+}
+
 QString InputLine::selectedText() const {
-    const auto start = static_cast<std::size_t>(box.SelectionStart());
-    return FromSingleByte(box.Text().substr(start, static_cast<std::size_t>(selectionLength())));
+    return Mid(box.SelectionStart(), selectionLength());
 }
 
 // Only the characters between the texts' common start and common end change their counts. The
@@ -240,12 +207,7 @@ void InputLine::MeasureCharacters() {
 
 QRect InputLine::ContentsRect() const {
     QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = contentsRect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    panel.features = QStyleOptionFrame::None;
+    InitLineEditFrame(*this, &panel, true);
     return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
 }
 
@@ -282,12 +244,7 @@ QRect InputLine::cursorRect() const {
 }
 
 void InputLine::Changed() {
-    caretShown = hasFocus();
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (caretShown && flash > 0)
-        caretTimer.start(flash / 2, this);
-    else
-        caretTimer.stop();
+    timers.RestartBlink(*this, hasFocus());
     update();
     // One caret move and one selection change for all the steps of a command, told once the
     // command is done.
@@ -318,12 +275,7 @@ void InputLine::Changed() {
 void InputLine::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     QStyleOptionFrame panel;
-    panel.initFrom(this);
-    panel.rect = contentsRect();
-    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
-    panel.midLineWidth = 0;
-    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    panel.features = QStyleOptionFrame::None;
+    InitLineEditFrame(*this, &panel, true);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
 
     const QRect contents = ContentsRect();
@@ -364,7 +316,7 @@ void InputLine::paintEvent(QPaintEvent *) {
     layout.draw(&painter, origin, selections, contents);
 
     // The caret, at the active end, while the line has the focus.
-    if (hasFocus() && caretShown) {
+    if (hasFocus() && timers.CaretShown()) {
         const QRect caret = cursorRect();
         painter.fillRect(
             QRect(caret.x() + 5, caret.y(), std::max(1, caret.width() - 9), caret.height() - 1),
@@ -383,8 +335,7 @@ void InputLine::focusInEvent(QFocusEvent *event) {
 
 void InputLine::focusOutEvent(QFocusEvent *) {
     // The selection stays for the next keypad command, hidden until the focus comes back.
-    caretTimer.stop();
-    caretShown = false;
+    timers.StopBlink();
     update();
 }
 
@@ -422,8 +373,7 @@ void InputLine::mousePressEvent(QMouseEvent *event) {
         return;
     }
     pressAt = event->position().toPoint();
-    const bool third = tripleClickTimer.isActive()
-        && (pressAt - tripleClickAt).manhattanLength() < QApplication::startDragDistance();
+    const bool third = timers.IsThirdClick(pressAt);
     const int position = PositionAt(pressAt.x());
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     Apply([&](EditBox &edit) { edit.Press(position, shift, third); });
@@ -454,8 +404,7 @@ void InputLine::mouseDoubleClickEvent(QMouseEvent *event) {
         return;
     const int position = PositionAt(event->position().x());
     Apply([&](EditBox &edit) { edit.DoubleClick(position); });
-    tripleClickTimer.start(QApplication::doubleClickInterval(), this);
-    tripleClickAt = event->position().toPoint();
+    timers.DoubleClicked(*this, event->position().toPoint());
 }
 
 // A read-only line edit's menu: copy the selection, or select the whole text. The captions are
@@ -487,16 +436,8 @@ void InputLine::inputMethodEvent(QInputMethodEvent *event) {
 }
 
 void InputLine::timerEvent(QTimerEvent *event) {
-    if (event->timerId() == tripleClickTimer.timerId()) {
-        tripleClickTimer.stop();
-        return;
-    }
-    if (event->timerId() != caretTimer.timerId()) {
+    if (!timers.Take(*event, *this))
         QWidget::timerEvent(event);
-        return;
-    }
-    caretShown = !caretShown;
-    update();
 }
 
 void InputLine::resizeEvent(QResizeEvent *event) {
@@ -510,24 +451,6 @@ void InputLine::changeEvent(QEvent *event) {
         update();
     }
     QWidget::changeEvent(event);
-}
-
-void InputLine::CopyToPrimarySelection() {
-    // As a line edit does on X11: the selection is what a middle click elsewhere pastes. It is
-    // offered, not copied: its text is made only when asked for.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!hasSelectedText() || !clipboard->supportsSelection())
-        return;
-    if (primary && !primary->Frozen() && clipboard->ownsSelection())
-        return;
-    primary = new SelectionMime(*this);
-    clipboard->setMimeData(primary, QClipboard::Selection);
-}
-
-// What the line offered stays on offer as it was, once its selection goes or its text changes.
-void InputLine::ReleasePrimarySelection() {
-    if (primary)
-        primary->Freeze();
 }
 
 } // namespace calc

@@ -3,8 +3,6 @@
 // drawing, measuring and caret keys cost what the visible part costs, at any length of line.
 #pragma once
 
-#include <QBasicTimer>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -14,11 +12,10 @@
 #include <utility>
 
 #include "controls/caret_keys.h"
+#include "controls/line_edit_parts.h"
 #include "editing/edit_box.h"
 
 namespace calc {
-
-class SelectionMime;
 
 // The user cannot type into the line; the caret shows, blinks and moves with the mouse and the
 // caret keys (Shift selects), a double click selects a word and Ctrl+C copies the selection to
@@ -51,6 +48,8 @@ public:
     // the text, and equal ends select nothing.
     void Select(int newAnchor, int newActive);
     int Anchor() const { return box.Anchor(); }
+    // The characters [from, from + count) of the text; both within it.
+    QString Mid(int from, int count) const;
     // The first character in view, even in part.
     int FirstVisible() const { return box.FirstVisible(); }
     // The first character after the view: the line shows [FirstVisible, VisibleEnd).
@@ -81,6 +80,7 @@ public:
     int selectionStart() const;
     int selectionLength() const;
     QString selectedText() const;
+    bool isReadOnly() const { return true; }
     void selectAll() { Select(0, Length()); }
     void deselect() { Select(box.Active(), box.Active()); }
 
@@ -109,16 +109,14 @@ private:
     QRect ContentsRect() const;
     // The x of a widget x in the line, for the model.
     int LineX(int widgetX) const { return widgetX - LineRect().x(); }
-    void CopyToPrimarySelection();
-    void ReleasePrimarySelection();
+    void CopyToPrimarySelection() { primary.Offer(hasSelectedText()); }
+    void ReleasePrimarySelection() { primary.Release(); }
 
     EditBox box;
     std::array<qreal, 256> advances{};
-    QBasicTimer caretTimer;
-    bool caretShown = false;
-    // A press soon after a double click, near it, selects the whole line.
-    QBasicTimer tripleClickTimer;
-    QPoint tripleClickAt;
+    // The caret's blink, and the window after a double click in which a press near it selects
+    // the whole line.
+    LineTimers timers;
     QPoint pressAt;
     // What each of the 256 characters brings to the line's height: its box above and below the
     // baseline as the font metrics bound it (none for a character without a box), and the ascent
@@ -147,7 +145,7 @@ private:
     // The line's top as the last paint placed it: as a line edit's, the cursor rectangle stands
     // there until the next paint centres the line for the text it then holds.
     int paintedTop = 0;
-    QPointer<SelectionMime> primary;
+    PrimarySelection primary{*this, [this] { return selectedText(); }};
     int reportedCaret = 0;
     int reportedSelectionStart = -1;
     int reportedSelectionEnd = -1;

@@ -4,77 +4,23 @@
 // so assistive technology cannot type into the line either.
 #include "controls/input_line_accessible.h"
 
-#include <QAccessibleWidget>
-
 #include <algorithm>
 
-#include "controls/accessible_text_guard.h"
 #include "controls/input_line.h"
+#include "controls/line_accessible.h"
 #include "regional/single_byte.h"
 
 namespace calc {
 
 namespace {
 
-class InputLineAccessible final : public QAccessibleWidget,
-                                  public QAccessibleTextInterface,
-                                  public GuardedText {
+class InputLineAccessible final : public LineAccessible<InputLine> {
 public:
-    explicit InputLineAccessible(InputLine *line)
-        : QAccessibleWidget(line, QAccessible::EditableText) { }
+    using LineAccessible::LineAccessible;
 
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return Line().text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    int GuardedLength() const override { return Line().Length(); }
     std::pair<int, int> GuardedVisibleRange() const override {
-        return {Line().FirstVisible(), Line().VisibleEnd()};
+        return {LineWidget().FirstVisible(), LineWidget().VisibleEnd()};
     }
-
-    void selection(int index, int *start, int *end) const override {
-        *start = *end = 0;
-        if (index == 0 && Line().hasSelectedText()) {
-            *start = Line().selectionStart();
-            *end = *start + Line().selectionLength();
-        }
-    }
-    int selectionCount() const override { return Line().hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0)
-            Line().deselect();
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index == 0)
-            Line().Select(start, end);
-    }
-
-    int cursorPosition() const override { return Line().cursorPosition(); }
-    void setCursorPosition(int position) override { Line().setCursorPosition(position); }
-
-    QString text(int start, int end) const override {
-        const std::string &bytes = Line().Bytes();
-        start = std::clamp(start, 0, Line().Length());
-        end = std::clamp(end, start, Line().Length());
-        return FromSingleByte(bytes.substr(std::size_t(start), std::size_t(end - start)));
-    }
-    int characterCount() const override { return Line().Length(); }
 
     // Characters, words and sentences as the line edit's interface finds them (the Unicode
     // boundaries, which keep "12.5" one word), read from a stretch of the text around the
@@ -84,7 +30,7 @@ public:
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
         // At the end of a text that ends in a word or a sentence, Qt's rules look for a next
         // boundary for ever; the piece there is the one that ends at the end.
-        const int length = Line().Length();
+        const int length = LineWidget().Length();
         if (length > 0 && (offset == -1 || offset == length)
             && (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary))
             offset = length - 1;
@@ -108,7 +54,7 @@ public:
     // A character's box: where it is drawn, as wide as its advance in whole pixels and as high
     // as the font's line (the box of the line edit's text, not of the whole control).
     QRect characterRect(int offset) const override {
-        const InputLine &line = Line();
+        const InputLine &line = LineWidget();
         if (offset < line.FirstVisible() || offset >= line.VisibleEnd())
             return {};
         const QFontMetrics metrics(line.font());
@@ -119,34 +65,21 @@ public:
             qRound(line.XOfPosition(offset)), line.LineRect().y(), width, metrics.height());
         return QRect(line.mapToGlobal(local.topLeft()), local.size());
     }
-    int offsetAtPoint(const QPoint &point) const override {
-        const QPoint local = Line().mapFromGlobal(point);
-        if (!Line().rect().contains(local))
-            return -1;
-        return Line().PositionAt(local.x());
-    }
-    void scrollToSubstring(int start, int) override { Line().ScrollTo(start); }
-    QString attributes(int, int *start, int *end) const override {
-        *start = 0;
-        *end = Line().Length();
-        return {};
-    }
+    void scrollToSubstring(int start, int) override { LineWidget().ScrollTo(start); }
 
 private:
-    InputLine &Line() const { return *static_cast<InputLine *>(widget()); }
-
     using Finder = QString (*)(
         const QAccessibleTextInterface &, int, QAccessible::TextBoundaryType, int *, int *);
 
     QString Around(int offset, QAccessible::TextBoundaryType boundary, int *start, int *end,
         Finder find) const {
-        const int length = Line().Length();
+        const int length = LineWidget().Length();
         if (offset == -2)
-            offset = Line().cursorPosition();
+            offset = LineWidget().cursorPosition();
         const bool local = boundary == QAccessible::CharBoundary
             || boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary;
         if (!local || offset < -1 || offset > length) {
-            const Stretch whole(Line().Bytes(), 0, length);
+            const Stretch whole(LineWidget().Bytes(), 0, length);
             return find(whole, offset, boundary, start, end);
         }
         const int at = offset == -1 ? length : offset;
@@ -155,7 +88,7 @@ private:
         for (int margin = 64;; margin *= 2) {
             const int from = std::max(0, at - margin);
             const int to = std::min(length, at + margin);
-            const Stretch piece(Line().Bytes(), from, to);
+            const Stretch piece(LineWidget().Bytes(), from, to);
             int pieceStart = -1, pieceEnd = -1;
             const QString found
                 = find(piece, offset == -1 ? -1 : at - from, boundary, &pieceStart, &pieceEnd);

@@ -77,40 +77,6 @@ QString LineEditText(const char *text) {
 
 } // namespace
 
-// What the X11 primary selection offers while the line owns it: the line's selection, read only
-// when another program asks for it, and kept as it was once the selection or text changes.
-class ResultSelectionMime final : public QMimeData {
-public:
-    explicit ResultSelectionMime(const ResultLine &line) : line(&line) { }
-
-    void Freeze() {
-        if (line && !frozen) {
-            frozenText = line->selectedText();
-            frozen = true;
-        }
-    }
-    bool Frozen() const { return frozen; }
-
-    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
-    bool hasFormat(const QString &type) const override {
-        return type == QLatin1String("text/plain");
-    }
-
-protected:
-    QVariant retrieveData(const QString &type, QMetaType) const override {
-        if (type != QLatin1String("text/plain"))
-            return {};
-        if (frozen || !line)
-            return frozenText;
-        return line->selectedText();
-    }
-
-private:
-    QPointer<const ResultLine> line;
-    QString frozenText;
-    bool frozen = false;
-};
-
 ResultLine::ResultLine(QWidget *parent) : QWidget(parent) {
     // Before anything that tells assistive technology of the line, which fixes its interface.
     InstallResultLineAccessibility();
@@ -131,13 +97,7 @@ ResultLine::~ResultLine() {
 }
 
 void ResultLine::InitStyleOption(QStyleOptionFrame *option) const {
-    // As a line edit describes its frame.
-    option->initFrom(this);
-    option->rect = contentsRect();
-    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
-    option->midLineWidth = 0;
-    option->state |= QStyle::State_Sunken;
-    option->features = QStyleOptionFrame::None;
+    InitLineEditFrame(*this, option, false);
 }
 
 QString ResultLine::Mid(int from, int count) const {
@@ -394,12 +354,7 @@ void ResultLine::KeepCaretInView() {
 
 void ResultLine::Changed() {
     KeepCaretInView();
-    caretShown = hasFocus();
-    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-    if (caretShown && flash > 0)
-        caretTimer.start(flash / 2, this);
-    else
-        caretTimer.stop();
+    timers.RestartBlink(*this, hasFocus());
     if (!box.HasSelection())
         ReleasePrimarySelection();
     // As a line edit tells them: a selection change with the caret (-1 for both ends when
@@ -483,7 +438,7 @@ void ResultLine::paintEvent(QPaintEvent *) {
     drawRun(preedit, colours.color(QPalette::Text), true);
     drawRange(split, end);
 
-    if (hasFocus() && caretShown) {
+    if (hasFocus() && timers.CaretShown()) {
         const int width
             = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
         const int caretX = qRound(XOfPosition(caret) + PreeditWidth());
@@ -589,9 +544,7 @@ void ResultLine::mousePressEvent(QMouseEvent *event) {
         event->ignore();
         return;
     }
-    if (button == Qt::LeftButton && tripleClickTimer.isActive()
-        && (event->position().toPoint() - tripleClickPoint).manhattanLength()
-            < QApplication::startDragDistance()) {
+    if (button == Qt::LeftButton && timers.IsThirdClick(event->position().toPoint())) {
         // A third click on the spot of a double click selects the whole line; a move then
         // selects from its start, as after any press.
         selectAll();
@@ -637,8 +590,7 @@ void ResultLine::mouseDoubleClickEvent(QMouseEvent *event) {
     // A drag with the button still held goes on selecting from the word's start, as the line
     // edit's does.
     selectingWithMouse = true;
-    tripleClickTimer.start(QApplication::doubleClickInterval(), this);
-    tripleClickPoint = event->position().toPoint();
+    timers.DoubleClicked(*this, event->position().toPoint());
 }
 
 // The line edit's menu: its entries, captions (translated as the toolkit's own), names, icons
@@ -740,8 +692,7 @@ void ResultLine::focusOutEvent(QFocusEvent *event) {
         box.Select(box.Cursor(), box.Cursor());
     QWidget::focusOutEvent(event);
     Changed();
-    caretTimer.stop();
-    caretShown = false;
+    timers.StopBlink();
     update();
 }
 
@@ -821,16 +772,8 @@ QVariant ResultLine::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void ResultLine::timerEvent(QTimerEvent *event) {
-    if (event->timerId() == tripleClickTimer.timerId()) {
-        tripleClickTimer.stop();
-        return;
-    }
-    if (event->timerId() != caretTimer.timerId()) {
+    if (!timers.Take(*event, *this))
         QWidget::timerEvent(event);
-        return;
-    }
-    caretShown = !caretShown;
-    update();
 }
 
 void ResultLine::resizeEvent(QResizeEvent *event) {
@@ -844,23 +787,6 @@ void ResultLine::changeEvent(QEvent *event) {
         update();
     }
     QWidget::changeEvent(event);
-}
-
-void ResultLine::CopyToPrimarySelection() {
-    // As a line edit does on X11: the selection is what a middle click elsewhere pastes. It is
-    // offered, not copied: its text is made only when asked for.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (!hasSelectedText() || !clipboard->supportsSelection())
-        return;
-    if (primary && !primary->Frozen() && clipboard->ownsSelection())
-        return;
-    primary = new ResultSelectionMime(*this);
-    clipboard->setMimeData(primary, QClipboard::Selection);
-}
-
-void ResultLine::ReleasePrimarySelection() {
-    if (primary)
-        primary->Freeze();
 }
 
 } // namespace calc

@@ -3,9 +3,7 @@
 // and editing cost what the part in view and the change cost, at any length of line.
 #pragma once
 
-#include <QBasicTimer>
 #include <QClipboard>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -13,14 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "controls/line_edit_parts.h"
 #include "editing/text_box.h"
 
 class QMenu;
 class QStyleOptionFrame;
 
 namespace calc {
-
-class ResultSelectionMime;
 
 // The line holds its text once, in an editing model (editing/text_box.h) with caret, selection,
 // words and an undo history grouped as a line edit's; this widget draws it, routes keys, mouse,
@@ -135,8 +132,8 @@ private:
     void ResetInputMethod();
     void CommitPreedit();
     void KeepCaretInView();
-    void CopyToPrimarySelection();
-    void ReleasePrimarySelection();
+    void CopyToPrimarySelection() { primary.Offer(hasSelectedText()); }
+    void ReleasePrimarySelection() { primary.Release(); }
     bool ProcessShortcut(QKeyEvent *event);
     qreal Advance(int position) const;
     qreal PreeditWidth() const;
@@ -146,13 +143,11 @@ private:
     TextBox box;
     int scroll = 0;
     QString preedit;
-    QBasicTimer caretTimer;
-    // Runs for a double click's interval after one, where a press near it selects the line.
-    QBasicTimer tripleClickTimer;
-    QPoint tripleClickPoint;
-    bool caretShown = false;
+    // The caret's blink, and the window after a double click in which a press near it selects
+    // the whole line.
+    LineTimers timers;
     bool selectingWithMouse = false;
-    QPointer<ResultSelectionMime> primary;
+    PrimarySelection primary{*this, [this] { return selectedText(); }};
     // What assistive technology was last told of caret and selection.
     int reportedCursor = 0;
     int reportedStart = -1;

@@ -3,12 +3,10 @@
 // without end for a word at offset -1, and inserts texts of any length a caller names.
 #include "controls/result_line_accessible.h"
 
-#include <QAccessibleWidget>
-
 #include <algorithm>
 #include <utility>
 
-#include "controls/accessible_text_guard.h"
+#include "controls/line_accessible.h"
 #include "controls/result_line.h"
 
 namespace calc {
@@ -19,27 +17,17 @@ namespace {
 // on a line of any length.
 constexpr int WordReach = 256;
 
-class ResultLineAccessible final : public QAccessibleWidget,
-                                   public QAccessibleTextInterface,
-                                   public QAccessibleEditableTextInterface,
-                                   public GuardedText {
+class ResultLineAccessible final : public LineAccessible<ResultLine>,
+                                   public QAccessibleEditableTextInterface {
 public:
-    explicit ResultLineAccessible(ResultLine *line)
-        : QAccessibleWidget(line, QAccessible::EditableText) { }
+    using LineAccessible::LineAccessible;
 
     void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return LineAccessible::interface_cast(type);
     }
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return Line().text();
-        return QAccessibleWidget::text(kind);
-    }
     void setText(QAccessible::Text kind, const QString &text) override {
         if (kind == QAccessible::Value)
             replaceText(0, Length(), text);
@@ -47,49 +35,10 @@ public:
             QAccessibleWidget::setText(kind, text);
     }
 
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !Line().isReadOnly();
-        state.readOnly = Line().isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
     // GuardedText
-    int GuardedLength() const override { return Length(); }
-    std::pair<int, int> GuardedVisibleRange() const override { return Line().VisibleRange(); }
+    std::pair<int, int> GuardedVisibleRange() const override { return LineWidget().VisibleRange(); }
 
     // QAccessibleTextInterface
-    void selection(int index, int *start, int *end) const override {
-        *start = *end = 0;
-        if (index == 0 && Line().hasSelectedText()) {
-            *start = Line().selectionStart();
-            *end = *start + Line().selectionLength();
-        }
-    }
-    int selectionCount() const override { return Line().hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override {
-        if (index == 0)
-            Line().deselect();
-    }
-    void setSelection(int index, int start, int end) override {
-        if (index != 0)
-            return;
-        start = Clamp(start);
-        end = Clamp(end);
-        Line().setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return Line().cursorPosition(); }
-    void setCursorPosition(int position) override { Line().setCursorPosition(Clamp(position)); }
-
-    QString text(int start, int end) const override {
-        start = Clamp(start);
-        end = std::clamp(end, start, Length());
-        return Line().Mid(start, end - start);
-    }
-    int characterCount() const override { return Length(); }
-
     QString textAtOffset(
         int offset, QAccessible::TextBoundaryType boundary, int *start, int *end) const override {
         const auto [from, to] = Around(offset, boundary);
@@ -113,38 +62,27 @@ public:
     }
 
     QRect characterRect(int offset) const override {
-        const QRect local = Line().CharacterBox(offset);
+        const QRect local = LineWidget().CharacterBox(offset);
         if (local.isEmpty())
             return {};
-        return QRect(Line().mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override {
-        const QPoint local = Line().mapFromGlobal(point);
-        if (!Line().rect().contains(local))
-            return -1;
-        return Line().PositionAt(local.x());
+        return QRect(LineWidget().mapToGlobal(local.topLeft()), local.size());
     }
     void scrollToSubstring(int start, int end) override {
-        Line().setCursorPosition(Clamp(end));
-        Line().setCursorPosition(Clamp(start));
-    }
-    QString attributes(int, int *start, int *end) const override {
-        *start = 0;
-        *end = Length();
-        return {};
+        LineWidget().setCursorPosition(Clamp(end));
+        LineWidget().setCursorPosition(Clamp(start));
     }
 
     // QAccessibleEditableTextInterface: edits within the text, as the user's would be, with
     // their undo.
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString &text) override {
-        if (Line().isReadOnly())
+        if (LineWidget().isReadOnly())
             return;
-        Line().setCursorPosition(Clamp(offset));
-        Line().insert(text);
+        LineWidget().setCursorPosition(Clamp(offset));
+        LineWidget().insert(text);
     }
     void replaceText(int start, int end, const QString &text) override {
-        if (Line().isReadOnly())
+        if (LineWidget().isReadOnly())
             return;
         start = Clamp(start);
         end = Clamp(end);
@@ -152,15 +90,11 @@ public:
             std::swap(start, end);
         if (start == end && text.isEmpty())
             return;
-        Line().setSelection(start, end - start);
-        Line().insert(text);
+        LineWidget().setSelection(start, end - start);
+        LineWidget().insert(text);
     }
 
 private:
-    ResultLine &Line() const { return *static_cast<ResultLine *>(widget()); }
-    int Length() const { return Line().Length(); }
-    int Clamp(int offset) const { return std::clamp(offset, 0, Length()); }
-
     static bool Local(QAccessible::TextBoundaryType boundary) {
         return boundary == QAccessible::CharBoundary || boundary == QAccessible::WordBoundary;
     }
@@ -174,7 +108,7 @@ private:
             return {offset, std::min(offset + 1, length)};
         if (boundary != QAccessible::WordBoundary)
             return {0, length};
-        const TextBox &text = Line().Box();
+        const TextBox &text = LineWidget().Box();
         if (offset == length || !InWord(QChar(text.At(offset))))
             return {offset, std::min(offset + 1, length)};
         int from = offset;
