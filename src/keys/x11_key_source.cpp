@@ -22,9 +22,13 @@ namespace {
 constexpr std::uint8_t XkbNewKeyboardNotify = 0;
 constexpr std::uint8_t XkbMapNotify = 1;
 
-// Key events that the toolkit never delivers to the window (none do in practice but those the
-// input method keeps, which the next delivered event takes) are held this many at the most.
-constexpr std::size_t MostNoted = 512;
+// Key events not yet delivered are held this many at the most: the toolkit reads every event
+// the server has sent before it delivers any, so a window that was busy while keys came in has
+// thousands noted at once. Beyond the bound nothing more is noted until the toolkit has
+// delivered what is held: dropping the oldest instead would leave their key events to match a
+// later note of the same key and time (keys typed fast share a millisecond), and run the presses
+// before that note twice.
+constexpr std::size_t MostNoted = 8192;
 
 struct ContextDeleter {
     void operator()(xkb_context *context) const { xkb_context_unref(context); }
@@ -118,9 +122,8 @@ bool X11KeySource::nativeEventFilter(const QByteArray &eventType, void *message,
         note.key = keys->Read(
             key->detail, keys->Keysym(key->detail, group, key->state), group, key->state, shift);
     }
-    if (noted.size() == MostNoted)
-        noted.pop_front();
-    noted.push_back(note);
+    if (noted.size() < MostNoted)
+        noted.push_back(note);
     return false;
 }
 
@@ -133,7 +136,8 @@ void X11KeySource::Take(const QKeyEvent &event, bool, std::vector<TranslatedKey>
             && match->time == time))
         ++match;
     if (match == noted.end()) {
-        // Not from the server (sent by the program itself), or read without a keymap.
+        // Not from the server (sent by the program itself), not noted (the bound was reached),
+        // or read without a keymap.
         if (press)
             presses.push_back(TranslateKey(event, Layout()));
         return;
