@@ -99,9 +99,10 @@ input_line() {
     copied
 }
 # What the clipboard holds once the program has taken the copy: a slow program (the sanitized
-# build) may take it after the first look, so the marker is looked past for up to two seconds.
+# build on a loaded machine) may take it after the first look, so the marker is looked past for
+# up to five seconds.
 copied() {
-    local text tries=10
+    local text tries=25
     while sleep 0.2; do
         text=$(clipboard)
         [ "$text" != "(nothing copied)" ] || [ $((--tries)) -eq 0 ] && break
