@@ -172,10 +172,11 @@ mount --bind "$archives" "$root/var/cache/apt/archives"
 
 begin "cloning the work tree"
 head=$(git -C "$repo" rev-parse HEAD)
-# A copy of this repository's own history, from its folder on this machine: nothing is fetched
-# from a network (--local, --no-hardlinks: the system gets files of its own).
-git clone --quiet --local --no-hardlinks "$repo" "$root/root/velmora"
-git -C "$root/root/velmora" checkout --quiet --detach "$head"
+# A copy of this repository's own history, taken from its folder on this machine, with the
+# committed tree checked out: the system gets files of its own, and nothing is fetched.
+mkdir "$root/root/velmora"
+cp -a "$(git -C "$repo" rev-parse --path-format=absolute --git-common-dir)" "$root/root/velmora/.git"
+git -C "$root/root/velmora" checkout --quiet --force --detach "$head"
 say "testing $(git -C "$repo" log -1 --format='%h %s' HEAD)"
 end
 
